@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/base/current.h"
+
+namespace corvantis {
+
+// The two folders of a running game: the installed content, which is only read, and the data folder, which holds
+// the stores and whatever was downloaded. Safe on any thread.
+class Files : public Current<Files> {
+public:
+    Files(const std::filesystem::path& data_dir, const std::filesystem::path& content_dir);
+
+    const std::filesystem::path& data_dir() const { return data; }
+    const std::filesystem::path& installed_dir() const { return installed; }
+    const std::filesystem::path& downloaded_dir() const { return downloaded; }
+
+    // Content, by a path such as "UI/button.png": the downloaded content first, then the installed. A path that
+    // would leave those folders finds nothing.
+    std::optional<std::filesystem::path> find(std::string_view path) const;
+    std::optional<std::string> read(std::string_view path) const;
+    bool exists(std::string_view path) const { return find(path).has_value(); }
+
+    // Files of the data folder, by name.
+    std::filesystem::path data_path(std::string_view name) const { return data / name; }
+    std::optional<std::string> read_data(std::string_view name) const;
+    bool write_data(std::string_view name, std::string_view bytes) const;
+    bool data_exists(std::string_view name) const;
+
+private:
+    std::filesystem::path data;
+    std::filesystem::path installed;
+    std::filesystem::path downloaded;
+};
+
+inline Files& files() { return Files::current(); }
+
+// A whole regular file; nothing if it is absent, unreadable or absurdly large.
+std::optional<std::string> read_file(const std::filesystem::path& file);
+
+// Replaces the file in one step, making its folder if need be: whatever happens meanwhile, the file afterwards holds
+// either the old bytes or the new ones. A failure is logged.
+bool write_file(const std::filesystem::path& file, std::string_view bytes);
+
+// Whether the path names something below the folder it is appended to: not empty, not absolute, no "..".
+bool stays_inside(std::string_view relative_path);
+
+}  // namespace corvantis
