@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "runtime/graphics/image.h"
+
+namespace corvantis {
+
+// Pixels that sprites, skeletons and recorded frames share. They are decoded and uploaded only when first needed.
+class Texture;
+
+// Null, and reported as missing, when the file is absent or no usable PNG.
+std::shared_ptr<Texture> load_texture(std::string_view path);
+std::shared_ptr<Texture> make_texture(Image image);
+
+PixelSize size_of(const Texture& texture);
+double density_of(const Texture& texture);
+
+}  // namespace corvantis
