@@ -33,7 +33,6 @@ struct SlotData {
     int bone = 0;
     Rgba colour = opaque_white;
     int attachment = no_index;  // into attachment_names
-    bool additive = false;
 };
 
 // A picture fixed to a slot's bone.
@@ -57,7 +56,7 @@ struct SkeletonData {
     std::vector<std::string> attachment_names;
     std::vector<Skin> skins;
     int default_skin = no_index;
-    std::vector<Animation> animations;  // in the order of the file
+    std::vector<Animation> animations;  // by name
     Atlas atlas;
     Rect box;                                       // of the set-up pose, about the root
     std::shared_ptr<const AtlasPictures> pictures;  // none after parse_skeleton alone
