@@ -95,9 +95,10 @@ std::vector<PosedPart> visible_parts(const SkeletonData& data, const Pose& pose,
     std::vector<PosedPart> parts;
     parts.reserve(pose.draw_order.size());
     for (const int slot : pose.draw_order) {
-        const auto& [colour, name] = pose.slots[slot];
+        const auto& [colour, name, own_corners] = pose.slots[slot];
         const BoneMatrix& bone = pose.bones[data.slots[slot].bone];
         if (colour.back() <= 0 || bone.x_axis == Vec2{} || bone.y_axis == Vec2{}) continue;
+        if (own_corners) parts.push_back({slot, no_index, bone.apply(*own_corners), colour});
         const Attachment* attachment = data.find_attachment(skin, slot, name);
         if (!attachment) continue;
 

@@ -22,7 +22,8 @@ struct BoneMatrix {
 
 struct SlotPose {
     Rgba colour = opaque_white;
-    int attachment = no_index;  // into attachment_names
+    int attachment = no_index;                         // into attachment_names
+    const std::array<Vec2, 4>* own_corners = nullptr;  // of a picture that the game shows here in its place
 };
 
 // A skeleton at one moment.
@@ -38,7 +39,7 @@ Pose pose_at(const SkeletonData& data, const Animation* animation, double frame)
 // One picture of a pose.
 struct PosedPart {
     int slot = 0;
-    int region = no_index;        // into the atlas's regions
+    int region = no_index;        // into the atlas's regions; none for the game's own picture
     std::array<Vec2, 4> corners;  // about the origin, y down: top left, top right, bottom right, bottom left
     Rgba colour = opaque_white;
 };

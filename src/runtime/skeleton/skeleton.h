@@ -83,7 +83,7 @@ private:
     const OwnPicture* own_picture(int slot) const;
     const SlotPose* posed_slot(std::string_view slot) const;
     const Pose& pose() const;
-    std::vector<PosedPart> parts() const;
+    std::vector<PosedPart> parts(const Placement& placement) const;
 
     std::shared_ptr<const SkeletonData> shared;
     std::string current_name;
