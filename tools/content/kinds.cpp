@@ -1,11 +1,13 @@
 #include "kinds.h"
 
+#include "fonts/font_jobs.h"
 #include "pictures/picture_jobs.h"
 
 namespace corvantis {
 
 std::vector<Planner> content_kinds() {
     return {
+        plan_fonts,
         plan_pictures,
     };
 }

@@ -50,7 +50,7 @@ public:
     Sprite cached_sprite(std::string_view text, const TextStyle& style);
 
 private:
-    std::shared_ptr<Fonts> fonts;
+    std::unique_ptr<Fonts> fonts;
     std::map<std::pair<std::string, TextStyle>, Sprite> cache;
 };
 

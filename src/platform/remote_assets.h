@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/base/current.h"
+
+namespace corvantis {
+
+// Names of content folders, such as "garage" or "sound/de".
+using AssetGroups = std::vector<std::string>;
+
+// The content that is fetched on demand. A download answers with the "status" "download" (and "total_size" and
+// "downloaded_size") any number of times, and then with "complete" or "error".
+class RemoteAssets : public Current<RemoteAssets> {
+public:
+    static constexpr std::string_view answer_id = "remote_assets";
+
+    virtual ~RemoteAssets() = default;
+
+    // Whether every group is present and up to date.
+    virtual bool ready(const AssetGroups& groups) = 0;
+
+    // Whether the download has begun. It takes the place of one that is still running.
+    virtual bool download(const AssetGroups& groups) = 0;
+
+    // No answer follows.
+    virtual void cancel() = 0;
+
+    // What is offered in a folder, installed or not: list("sound") gives language codes, in alphabetical order.
+    virtual std::vector<std::string> list(std::string_view folder) = 0;
+};
+
+inline RemoteAssets& remote_assets() { return RemoteAssets::current(); }
+
+}  // namespace corvantis

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace corvantis {
+
+// What corvantis.json says. An empty URL switches its service off.
+struct Settings {
+    // As shipped: packs from that folder, links to the pages installed with the content, and nothing else.
+    static Settings defaults(const std::filesystem::path& content_dir, const std::filesystem::path& packs_dir);
+
+    // Takes the file's keys over; relative URLs count from the file's folder. Throws a LoadError at a bad file.
+    void load(const std::filesystem::path& file);
+
+    // False when everything that the game fetches or sends stays on this machine.
+    bool uses_network() const;
+
+    std::string packs_url;
+    std::string catalogue_url;
+    std::string remote_config_url;
+    std::string analytics_url;
+
+    // "android_" settings serve Android, "ios_" settings iOS, and see Links for the desktop.
+    std::string android_store_url;  // "{package}" stands for package_name
+    std::string ios_store_url;
+    std::string android_privacy_url;
+    std::string ios_privacy_url;
+    std::string android_terms_url;
+    std::string ios_terms_url;
+    std::string feedback_url;
+    std::string promo_placeholder_url;
+
+    std::string package_name = "org.corvantis.farm";
+    std::string android_advert_key = "0c07a11d5";
+    std::string ios_advert_key = "0c07a1105";
+    std::vector<std::string> store_schemes{"market", "itms-apps"};  // what a service may link to, besides https
+    std::vector<std::string> mercavia_packages{"org.corvantis.mercavia", "org.corvantis.mercavia.free"};
+};
+
+}  // namespace corvantis
