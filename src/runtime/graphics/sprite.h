@@ -10,6 +10,7 @@ namespace corvantis {
 
 struct Image;
 struct SkeletonData;
+struct SpriteData;
 class Texture;
 
 // A checked handle to a picture or a skeleton; empty for "none". Copies name the same sprite, which lives until one
@@ -58,6 +59,7 @@ public:
     friend bool operator==(Sprite, Sprite) = default;
 
 private:
+    friend SpriteData* data_of(Sprite sprite);
     explicit Sprite(std::uint32_t id) : id(id) {}
 
     std::uint32_t id = 0;

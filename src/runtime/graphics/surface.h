@@ -8,6 +8,8 @@
 
 namespace corvantis {
 
+class Canvas;
+
 // A checked handle to a picture that the game paints on (see TargetScope); empty for "none". It keeps its content
 // until it is freed. Using or freeing a dead surface does nothing.
 class Surface {
@@ -32,7 +34,7 @@ public:
     friend bool operator==(Surface, Surface) = default;
 
 private:
-    friend class Recorder;
+    friend Canvas* canvas_of(Surface surface);
 
     std::uint32_t id = 0;
 };

@@ -1,0 +1,168 @@
+#include "runtime/graphics/graphics.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "runtime/base/load_error.h"
+#include "runtime/files/files.h"
+#include "runtime/graphics/graphics_parts.h"
+
+namespace corvantis {
+namespace {
+
+constexpr std::size_t max_burden = 4096;
+constexpr std::size_t max_prefetched = 32;
+
+Rect area_of(PixelSize size) { return {0, 0, 1.0 * size.width, 1.0 * size.height}; }
+
+PixelSize at_least_one_pixel(PixelSize size) { return {std::max(size.width, 1), std::max(size.height, 1)}; }
+
+const std::shared_ptr<Texture>& drawing_surface_of(Frame& frame) {
+    if (!frame.drawing_surface) frame.drawing_surface = graphics().parts().deferred(frame.surface_size, 1, frame.room);
+    return frame.drawing_surface;
+}
+
+// The room goes straight into the window; the drawing surface is a texture only for those who present it by hand.
+std::vector<Renderer::Pass> passes_of(const Frame& frame, PixelSize window, const Rect& presented_area) {
+    std::vector<Renderer::Pass> passes;
+    if (frame.room && frame.presented) passes.push_back({frame.room.get(), presented_area});
+    passes.push_back({&frame.post_draw, area_of(window)});
+    passes.push_back({&frame.gui, presented_area});
+    return passes;
+}
+
+}  // namespace
+
+Renderer& Graphics::Parts::renderer() {
+    if (!opened) {
+        open_context();
+        opened = std::make_unique<Renderer>();
+    }
+    return *opened;
+}
+
+std::shared_ptr<Texture> Graphics::Parts::deferred(PixelSize size, double density,
+                                                   std::shared_ptr<const DrawList> recipe) {
+    auto texture = std::make_shared<Texture>(size, density, std::move(recipe));
+    if (texture->burden() > max_burden) renderer().prepare(*texture);
+    return texture;
+}
+
+DrawList* Graphics::Parts::list() {
+    if (!pen.target) return layer;
+    Canvas* canvas = canvas_of(*pen.target);
+    return canvas ? &canvas->open_for_painting() : nullptr;
+}
+
+void Graphics::Parts::prefetch(std::string_view path) {
+    const auto is_it = [path](const auto& entry) { return entry.first == path; };
+    if (!watched() || !path.ends_with(".png") || std::ranges::any_of(prefetched, is_it)) return;
+    try {
+        auto texture = std::make_shared<Texture>(std::string(path), files().read(path).value_or(""));
+        texture->start_decoding();
+        prefetched.emplace_back(path, std::move(texture));
+        if (prefetched.size() > max_prefetched) prefetched.pop_front();
+    } catch (const LoadError&) {
+        return;  // loading it will report it
+    }
+}
+
+std::shared_ptr<Texture> Graphics::Parts::take_prefetched(std::string_view path) {
+    const auto found = std::ranges::find_if(prefetched, [path](const auto& entry) { return entry.first == path; });
+    if (found == prefetched.end()) return nullptr;
+    std::shared_ptr<Texture> texture = std::move(found->second);
+    prefetched.erase(found);
+    return texture;
+}
+
+Graphics::Graphics(std::function<void()> open_context) : inner(std::make_unique<Parts>()) {
+    inner->open_context = std::move(open_context);
+}
+
+Graphics::~Graphics() = default;
+
+void Graphics::set_window_size(PixelSize size) { inner->window = at_least_one_pixel(size); }
+
+PixelSize Graphics::window_size() const { return inner->window; }
+
+void Graphics::set_surface_size(PixelSize size) { inner->surface = at_least_one_pixel(size); }
+
+PixelSize Graphics::surface_size() const { return inner->surface.value_or(inner->window); }
+
+Rect Graphics::presented_area() const {
+    const Vec2 window = area_of(window_size()).size();
+    const Vec2 surface = area_of(surface_size()).size();
+    const Vec2 fitted = surface * std::min(window.x / surface.x, window.y / surface.y);
+    const Vec2 size{std::round(fitted.x), std::round(fitted.y)};
+    return Rect::at({std::floor((window.x - size.x) / 2), std::floor((window.y - size.y) / 2)}, size);
+}
+
+double Graphics::density() const {
+    const Frame& frame = inner->last;
+    return frame.camera.empty() ? 1 : frame.surface_size.width / frame.camera.width();
+}
+
+void Graphics::set_automatic_presentation(bool on) { inner->automatic_presentation = on; }
+
+void Graphics::begin_frame(const Rect& camera, Colour background) {
+    Frame& frame = inner->recording;
+    frame = {.room = std::make_shared<DrawList>(),
+             .surface_size = surface_size(),
+             .camera = camera,
+             .presented = inner->automatic_presentation};
+    frame.room->clear(paint_of(background, 1));
+    if (inner->last.room) {
+        frame.room->commands.reserve(inner->last.room->commands.size());
+        frame.room->patches.reserve(inner->last.room->patches.size());
+    }
+    inner->layer = frame.room.get();
+    inner->pen.state.view = camera;
+}
+
+void Graphics::begin_post_draw() {
+    inner->recording.presented = inner->automatic_presentation;
+    inner->layer = &inner->recording.post_draw;
+    inner->pen.state.view = area_of(window_size());
+}
+
+void Graphics::begin_gui(const Rect& area) {
+    inner->layer = &inner->recording.gui;
+    inner->pen.state.view = area;
+}
+
+void Graphics::end_frame() {
+    inner->layer = nullptr;
+    inner->last = std::exchange(inner->recording, {});
+    if (inner->watched()) ++inner->frames_unseen;
+}
+
+void Graphics::draw_drawing_surface(const Rect& area, double alpha) {
+    Frame& frame = inner->recording;
+    if (!frame.room || inner->layer == frame.room.get()) return;
+    const std::shared_ptr<Texture>& texture = drawing_surface_of(frame);
+    draw_quad(texture, {texture->whole(), corners_of(area), colours::white, alpha});
+}
+
+Sprite Graphics::last_frame_sprite() {
+    if (!inner->last.room) return {};
+    const Sprite sprite = Sprite::from_texture(drawing_surface_of(inner->last));
+    sprite.centre_origin();
+    return sprite;
+}
+
+void Graphics::render() {
+    inner->frames_unseen = 0;
+    inner->renderer().render_to_window(window_size(), passes_of(inner->last, window_size(), presented_area()));
+}
+
+Image Graphics::screenshot() {
+    return inner->renderer().render_to_image(window_size(), passes_of(inner->last, window_size(), presented_area()));
+}
+
+void Graphics::finish() {
+    if (inner->opened) inner->opened->finish();
+}
+
+int Graphics::draw_calls() const { return inner->opened ? inner->opened->draw_calls() : 0; }
+
+}  // namespace corvantis

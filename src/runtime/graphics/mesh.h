@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/graphics/draw_list.h"
+
+// Turns recorded patches into as few pixels to fill as will give the same picture, because filling is what a
+// software renderer spends its time on. Private to runtime/graphics.
+namespace corvantis {
+
+struct Vertex {
+    float x, y;
+    float u, v;
+    Pixel paint;
+};
+
+// One draw call.
+struct Batch {
+    const Command* command = nullptr;
+    std::size_t first = 0;  // vertex
+    std::size_t count = 0;
+    bool solid = true;    // needs no blending
+    bool shrunk = false;  // needs the texture's smaller copies
+};
+
+struct Mesh {
+    std::vector<Vertex> vertices;  // of triangles
+    std::vector<Batch> batches;
+
+    // The list's textures must be prepared. `target` is the size in pixels that it is drawn at.
+    void build(const DrawList& list, Vec2 target);
+};
+
+}  // namespace corvantis

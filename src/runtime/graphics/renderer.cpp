@@ -1,0 +1,203 @@
+#include "runtime/graphics/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+#include "runtime/graphics/texture_data.h"
+
+namespace corvantis {
+
+struct GpuTexture {
+    explicit GpuTexture(std::weak_ptr<const int> context) : context(std::move(context)) { glGenTextures(1, &name); }
+    ~GpuTexture() {
+        if (!context.expired()) glDeleteTextures(1, &name);
+    }
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+
+    std::weak_ptr<const int> context;
+    GLuint name = 0;
+    bool has_mipmaps = false;
+};
+
+namespace {
+
+constexpr Pixel black{0, 0, 0, 255};
+
+GLuint make_sampler(GLint shrinking_filter) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, shrinking_filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // Repeating would draw a seam between tiles that abut.
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return sampler;
+}
+
+void describe_attribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes offsets as pointers
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+}
+
+// All colours are premultiplied.
+void set_blend(Blend blend) {
+    if (blend == Blend::none) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    switch (blend) {
+        case Blend::add: return glBlendFunc(GL_ONE, GL_ONE);
+        case Blend::colour_only: return glBlendFuncSeparate(GL_DST_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        case Blend::mask: return glBlendFunc(GL_ZERO, GL_SRC_ALPHA);
+        default: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+void clear_to(Pixel paint) {
+    const auto level = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
+    glClearColor(level(paint.red), level(paint.green), level(paint.blue), level(paint.alpha));
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+Image read_target(PixelSize size) {
+    Image image = Image::filled(size.width, size.height);
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    return image;
+}
+
+}  // namespace
+
+Renderer::Renderer()
+    : plain_sampler(make_sampler(GL_LINEAR)), shrinking_sampler(make_sampler(GL_LINEAR_MIPMAP_NEAREST)) {
+    glGenFramebuffers(1, &framebuffer);
+    glGenBuffers(1, &vertex_buffer);
+    glGenVertexArrays(1, &vertex_layout);
+    glBindVertexArray(vertex_layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer);
+    describe_attribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
+    describe_attribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
+    describe_attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, paint));
+    glDisable(GL_DITHER);
+}
+
+Renderer::~Renderer() {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteBuffers(1, &vertex_buffer);
+    glDeleteVertexArrays(1, &vertex_layout);
+    glDeleteSamplers(1, &plain_sampler);
+    glDeleteSamplers(1, &shrinking_sampler);
+}
+
+void Renderer::render_to_window(PixelSize size, std::span<const Pass> passes) { compose(size, passes, nullptr); }
+
+Image Renderer::render_to_image(PixelSize size, std::span<const Pass> passes) {
+    const std::shared_ptr<GpuTexture> target = allocate(size, nullptr);
+    compose(size, passes, target.get());
+    Image image = read_target(size);
+    for (Pixel& pixel : image.pixels) pixel.alpha = 255;
+    return image;
+}
+
+void Renderer::prepare(Texture& texture) {
+    if (texture.gpu()) return;
+    const PixelSize size = texture.size();
+    const DrawList* recipe = texture.recipe();
+    if (!recipe) return texture.hand_over(allocate(size, texture.pixels().pixels.data()));
+
+    prepare(*recipe);
+    std::shared_ptr<GpuTexture> target = allocate(size, nullptr);
+    aim_at(target.get());
+    draw({recipe, texture.whole()}, size, false);
+    // Overlays are mostly empty and are drawn for many frames, so one look at them pays.
+    texture.set_coverage(recipe->solid() ? Coverage(size, true) : Coverage(read_target(size)));
+    texture.hand_over(std::move(target));
+}
+
+Image Renderer::read(Texture& texture) {
+    prepare(texture);
+    aim_at(texture.gpu());
+    return read_target(texture.size());
+}
+
+void Renderer::finish() { glFinish(); }
+
+std::shared_ptr<GpuTexture> Renderer::allocate(PixelSize size, const Pixel* pixels) {
+    auto texture = std::make_shared<GpuTexture>(context);
+    glBindTexture(GL_TEXTURE_2D, texture->name);
+    // With the default filter the driver would set memory aside for mipmaps at once.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return texture;
+}
+
+void Renderer::prepare(const DrawList& list) {
+    for (const Command& command : list.commands) {
+        if (command.texture) command.texture->start_decoding();
+    }
+    for (const Command& command : list.commands) {
+        if (command.texture) prepare(*command.texture);
+    }
+}
+
+void Renderer::aim_at(const GpuTexture* texture) {
+    glBindFramebuffer(GL_FRAMEBUFFER, texture ? framebuffer : 0);
+    if (texture) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->name, 0);
+}
+
+void Renderer::compose(PixelSize size, std::span<const Pass> passes, const GpuTexture* target) {
+    calls = 0;
+    for (const Pass& pass : passes) prepare(*pass.list);
+    aim_at(target);
+    const Rect whole{0, 0, 1.0 * size.width, 1.0 * size.height};
+    const bool cleared_anyway =
+        std::ranges::any_of(passes, [&whole](const Pass& pass) { return pass.list->background && pass.area == whole; });
+    if (!cleared_anyway) clear_to(black);
+    for (const Pass& pass : passes) draw(pass, size, target == nullptr);
+}
+
+void Renderer::draw(const Pass& pass, PixelSize target, bool rows_upwards) {
+    const auto left = static_cast<GLint>(pass.area.left);
+    const auto first_row = static_cast<GLint>(rows_upwards ? target.height - pass.area.bottom : pass.area.top);
+    const auto width = static_cast<GLsizei>(pass.area.width());
+    const auto height = static_cast<GLsizei>(pass.area.height());
+    glViewport(left, first_row, width, height);
+    if (pass.list->background) {
+        glScissor(left, first_row, width, height);
+        glEnable(GL_SCISSOR_TEST);
+        clear_to(*pass.list->background);
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    mesh.build(*pass.list, pass.area.size());
+    if (!mesh.vertices.empty()) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)),
+                     mesh.vertices.data(), GL_STREAM_DRAW);
+    }
+    for (const Batch& batch : mesh.batches) draw(batch, rows_upwards);
+}
+
+void Renderer::draw(const Batch& batch, bool rows_upwards) {
+    const Command& command = *batch.command;
+    programs.use(command, rows_upwards);
+    set_blend(batch.solid && command.state.blend == Blend::normal ? Blend::none : command.state.blend);
+    if (command.texture) {
+        GpuTexture& texture = *command.texture->gpu();
+        glBindTexture(GL_TEXTURE_2D, texture.name);
+        if (batch.shrunk && !texture.has_mipmaps) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+            texture.has_mipmaps = true;
+        }
+        glBindSampler(0, batch.shrunk ? shrinking_sampler : plain_sampler);
+    }
+
+    ++calls;
+    glBindVertexArray(command.curve ? 0 : vertex_layout);
+    if (command.curve) {
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 2 * command.curve->segments);
+    } else {
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+    }
+}
+
+}  // namespace corvantis
