@@ -2,6 +2,7 @@
 
 #include "fonts/font_jobs.h"
 #include "pictures/picture_jobs.h"
+#include "sounds/sound_jobs.h"
 
 namespace corvantis {
 
@@ -9,6 +10,7 @@ std::vector<Planner> content_kinds() {
     return {
         plan_fonts,
         plan_pictures,
+        plan_sounds,
     };
 }
 
