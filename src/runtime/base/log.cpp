@@ -33,7 +33,8 @@ void redirect_log(std::function<void(std::string_view)> sink) {
 
 void report_missing(std::string_view what, std::string_view why) {
     const std::scoped_lock lock{guard};
-    if (already_logged.emplace(what).second) log_line(what, ": ", why);
+    // A LoadError's message already opens with the file.
+    if (already_logged.emplace(what).second) write_log(why.starts_with(what) ? std::string(why) : cat(what, ": ", why));
     if (std::ranges::find(missing, what) == missing.end()) missing.emplace_back(what);
 }
 

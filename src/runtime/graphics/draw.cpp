@@ -59,7 +59,7 @@ void record_ring(Vec2 centre, double inner, Pixel inner_paint, double outer, Pix
 
 }  // namespace
 
-void draw_sprite(Sprite sprite, double frame, const Placement& placement) {
+void draw_placed_sprite(Sprite sprite, double frame, const Placement& placement) {
     if (const SpriteData* picture = picture_of(sprite)) {
         record(picture->texture, sprite_patch(*picture, frame, placement));
     }

@@ -14,8 +14,13 @@
 namespace corvantis {
 
 // Pictures. A skeleton's sprite is drawn by runtime/skeleton, not by these.
-void draw_sprite(Sprite sprite, double frame, const Placement& placement);
-inline void draw_sprite(Sprite sprite, double frame, Vec2 position) { draw_sprite(sprite, frame, Placement{position}); }
+void draw_placed_sprite(Sprite sprite, double frame, const Placement& placement);
+inline void draw_sprite(Sprite sprite, double frame, Vec2 position) { draw_placed_sprite(sprite, frame, {position}); }
+// A template only so that a bare {x, y}, which would fit either, means the position.
+template <class = void>
+void draw_sprite(Sprite sprite, double frame, const Placement& placement) {
+    draw_placed_sprite(sprite, frame, placement);
+}
 // `part` counts from the picture's top-left corner, and its own top-left corner lands on the position.
 void draw_sprite_part(Sprite sprite, double frame, const Rect& part, const Placement& placement);
 void draw_sprite_stretched(Sprite sprite, double frame, const Rect& area, Colour tint = colours::white,
