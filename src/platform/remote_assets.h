@@ -28,7 +28,7 @@ public:
     // No answer follows.
     virtual void cancel() = 0;
 
-    // What is offered in a folder, installed or not: list("sound") gives language codes, in alphabetical order.
+    // The packs on offer in a folder: list("sound") gives language codes, in alphabetical order.
     virtual std::vector<std::string> list(std::string_view folder) = 0;
 };
 

@@ -21,8 +21,9 @@ struct Settings {
     std::string catalogue_url;
     std::string remote_config_url;
     std::string analytics_url;
+    double stall_seconds = 15;  // a transfer that is silent for so long has failed
 
-    // "android_" settings serve Android, "ios_" settings iOS, and see Links for the desktop.
+    // Links says which of these the desktop uses.
     std::string android_store_url;  // "{package}" stands for package_name
     std::string ios_store_url;
     std::string android_privacy_url;

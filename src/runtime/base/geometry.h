@@ -77,4 +77,9 @@ constexpr Rect intersection(const Rect& a, const Rect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
+// The largest rectangle of that shape that fits into the area, in its middle.
+constexpr Rect fit_into(Vec2 shape, const Rect& area) {
+    return Rect::around(area.centre(), shape * std::min(area.width() / shape.x, area.height() / shape.y));
+}
+
 }  // namespace corvantis

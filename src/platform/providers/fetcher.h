@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <stop_token>
+#include <string>
+
+namespace corvantis {
+
+// Transfers over one connection, for a thread that may block. Every failure, and being stopped, throws a LoadError.
+class Fetcher {
+public:
+    using Progress = std::function<void(std::size_t bytes_so_far)>;
+
+    struct Rules {
+        bool online = true;  // otherwise only files are read
+        double stall_seconds = 0;
+    };
+
+    Fetcher(Rules rules, std::stop_token stop);
+    ~Fetcher();
+
+    std::string get(const std::string& url, std::size_t longest, const Progress& progress = {});
+    void post_json(const std::string& url, const std::string& body);
+
+private:
+    struct Curl;
+
+    void begin(const std::string& url);
+    std::string transfer(const std::string& url, std::size_t longest, const Progress& progress);
+
+    Rules rules;
+    std::stop_token stop;
+    std::unique_ptr<Curl> curl;
+};
+
+}  // namespace corvantis

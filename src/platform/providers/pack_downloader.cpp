@@ -1,0 +1,188 @@
+#include "platform/providers/pack_downloader.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "platform/providers/url.h"
+#include "runtime/base/load_error.h"
+#include "runtime/base/log.h"
+#include "runtime/files/files.h"
+#include "runtime/files/sha256.h"
+#include "runtime/world/async.h"
+
+namespace corvantis {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view manifest_name = "manifest.json";
+constexpr std::string_view kept_manifest = "pack_manifest.json";
+constexpr std::string_view staging_folder = "downloading";
+constexpr std::string_view version_file = ".version";  // in a downloaded group's folder
+constexpr std::size_t longest_manifest = 8 << 20;
+
+AsyncEvent answer(std::string status) {
+    return AsyncEvent(std::string(RemoteAssets::answer_id)).set("status", std::move(status));
+}
+
+bool is_installed(const std::string& group) {
+    std::error_code ignored;
+    return fs::is_directory(files().installed_dir() / group, ignored);
+}
+
+std::optional<std::string> downloaded_version(const std::string& group) {
+    return read_file(files().downloaded_dir() / group / version_file);
+}
+
+// A pack that the origin no longer lists stays good.
+bool is_current(const std::string& group, const PackManifest& manifest) {
+    const auto version = downloaded_version(group);
+    const auto listed = manifest.find(group);
+    return version && (listed == manifest.end() || listed->second.version() == version);
+}
+
+// The new folder takes the old one's place in one step; the old one is left where the new one was.
+void put_in_place(const fs::path& staged, const std::string& group) {
+    fs::create_directories(files().downloaded_dir());
+    const fs::path target = fs::canonical(files().downloaded_dir()) / group;
+    if (fs::weakly_canonical(target) != target) throw LoadError(target.string(), "lies behind a link");
+
+    fs::create_directories(target);
+    if (::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return;
+
+    // Some file systems cannot exchange. A crash in between leaves the group absent, never partial.
+    fs::rename(target, fs::path(staged) += ".old");
+    fs::rename(staged, target);
+}
+
+// Whatever it holds is rubbish afterwards, and so is what a killed run left there.
+struct Staging {
+    Staging() { clear(); }
+    ~Staging() { clear(); }
+    Staging(const Staging&) = delete;
+    Staging& operator=(const Staging&) = delete;
+
+    void clear() const {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    const fs::path folder = files().data_path(staging_folder);
+};
+
+}  // namespace
+
+PackDownloader::PackDownloader(Background& background, std::string origin_url)
+    : origin(std::move(origin_url)), refresh(background), running(background) {
+    if (origin.empty() || is_file_url(origin)) return;
+    refresh.start([this](Fetcher& fetcher) { fetch_manifest(fetcher); }, [this](bool) { manifest.reset(); });
+}
+
+bool PackDownloader::ready(const AssetGroups& groups) {
+    return std::ranges::all_of(groups, [this](const std::string& group) {
+        if (!is_plain_path(group)) return false;
+        return is_installed(group) || (downloaded_version(group) && is_current(group, known_manifest()));
+    });
+}
+
+bool PackDownloader::download(const AssetGroups& groups) {
+    if (origin.empty() || !std::ranges::all_of(groups, is_plain_path)) return false;
+
+    refresh.cancel();
+    cancel();
+    total_size = downloaded_size = reported_size = 0;
+    running.start([this, groups](Fetcher& fetcher) { fetch_groups(fetcher, groups); },
+                  [this](bool succeeded) {
+                      manifest.reset();
+                      report_progress();
+                      post_async(answer(succeeded ? "complete" : "error"));
+                  });
+    return true;
+}
+
+void PackDownloader::cancel() {
+    if (!running.busy()) return;
+    running.cancel();
+    manifest.reset();
+}
+
+std::vector<std::string> PackDownloader::list(std::string_view folder) {
+    std::set<std::string> names;
+    for (const auto& [group, pack] : known_manifest()) {
+        if (fs::path(group).parent_path() == folder) names.insert(fs::path(group).filename());
+    }
+    return {names.begin(), names.end()};
+}
+
+void PackDownloader::poll() {
+    if (running.busy()) report_progress();
+}
+
+// A local origin's own manifest, or else the last one fetched.
+const PackManifest& PackDownloader::known_manifest() {
+    if (manifest) return *manifest;
+    manifest.emplace();
+    auto text = is_file_url(origin) ? read_file(path_of_file_url(origin) / manifest_name) : std::nullopt;
+    if (!text) text = files().read_data(kept_manifest);
+    try {
+        if (text) manifest = parse_pack_manifest(*text, manifest_name);
+    } catch (const LoadError& error) {
+        log_line(error.what());
+    }
+    return *manifest;
+}
+
+void PackDownloader::report_progress() {
+    if (downloaded_size == reported_size) return;
+    reported_size = downloaded_size;
+    post_async(answer("download")
+                   .set("total_size", static_cast<double>(total_size))
+                   .set("downloaded_size", static_cast<double>(reported_size)));
+}
+
+PackManifest PackDownloader::fetch_manifest(Fetcher& fetcher) const {
+    const std::string url = url_below(origin, manifest_name);
+    const std::string text = fetcher.get(url, longest_manifest);
+    PackManifest fetched = parse_pack_manifest(text, url);
+    if (files().read_data(kept_manifest) != text) files().write_data(kept_manifest, text);
+    return fetched;
+}
+
+void PackDownloader::fetch_groups(Fetcher& fetcher, const AssetGroups& groups) {
+    const PackManifest offered = fetch_manifest(fetcher);
+    std::set<std::string> wanted;
+    std::string unknown;
+    for (const std::string& group : groups) {
+        if (is_installed(group) || is_current(group, offered)) continue;
+        if (!offered.contains(group)) {
+            unknown = group;
+        } else if (wanted.insert(group).second) {
+            total_size += offered.at(group).size();
+        }
+    }
+    for (const std::string& group : wanted) fetch_pack(fetcher, group, offered.at(group));
+    if (!unknown.empty()) throw LoadError(origin, "offers no " + unknown);
+}
+
+void PackDownloader::fetch_pack(Fetcher& fetcher, const std::string& group, const Pack& pack) {
+    const Staging staging;
+    const auto stage = [&](const fs::path& path, std::string_view bytes) {
+        if (!write_file(staging.folder / path, bytes)) throw LoadError(group, "cannot be stored");
+    };
+    for (const PackFile& file : pack.files) {
+        const std::string url = url_below(origin, file.path);
+        const std::size_t before = downloaded_size;
+        const std::string bytes =
+            fetcher.get(url, file.size, [&](std::size_t size) { downloaded_size = before + size; });
+        if (bytes.size() != file.size || sha256(bytes) != file.sha256) throw LoadError(url, "arrived damaged");
+        stage(file.path, bytes);
+    }
+    stage(fs::path(group) / version_file, pack.version());
+    put_in_place(staging.folder / group, group);
+}
+
+}  // namespace corvantis
