@@ -33,7 +33,7 @@ std::string sound_code() { return cat(code_version("audio"), code_version("sound
 
 RecipeBook read_recipes(const Sources& sources) {
     auto files = sources.find(".sfx", "sounds/");
-    std::ranges::stable_partition(files, [](const auto& file) { return file == "sounds/shorthands.sfx"; });
+    std::stable_partition(files.begin(), files.end(), [](const auto& file) { return file == "sounds/shorthands.sfx"; });
     RecipeBook book;
     for (const auto& file : files) book.read(file, sources.read(file));
     return book;
@@ -108,6 +108,7 @@ Job effect_job(const Sources& sources, const std::string& path, Asset asset, con
 }  // namespace
 
 void plan_sounds(Plan& plan) {
+    // The catalogue is built in, but speaks only for the content folder that holds it.
     if (!plan.sources.has("sounds/sound_catalogue.inc")) return;
 
     const auto mixer = std::make_shared<Mixer>(read_recipes(plan.sources));
