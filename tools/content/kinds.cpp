@@ -3,6 +3,7 @@
 #include "fonts/font_jobs.h"
 #include "pictures/picture_jobs.h"
 #include "sounds/sound_jobs.h"
+#include "vehicles/vehicle_jobs.h"
 
 namespace corvantis {
 
@@ -11,6 +12,7 @@ std::vector<Planner> content_kinds() {
         plan_fonts,
         plan_pictures,
         plan_sounds,
+        plan_vehicles,
     };
 }
 

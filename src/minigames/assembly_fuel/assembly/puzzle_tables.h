@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace corvantis {
+
+// Where one part of a vehicle belongs.
+struct PartRow {
+    int index = 0;  // a piece fits every slot of its index
+    int dx = 0;     // from the contour anchor
+    int dy = 0;
+    int depth = 0;
+
+    friend constexpr bool operator==(const PartRow&, const PartRow&) = default;
+};
+
+// The rows run from the last part to the first: slot and part k have row n - 1 - k. None for an unknown key.
+std::span<const PartRow> get_puzzle_pack(std::string_view key);
+
+// 0 for an unknown key.
+int get_parts_num(std::string_view key);
+
+// The part number that the first-run demonstration places in that house.
+std::optional<int> get_tutor_puzzle(int house);
+
+}  // namespace corvantis
