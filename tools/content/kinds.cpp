@@ -1,5 +1,6 @@
 #include "kinds.h"
 
+#include "films/film_jobs.h"
 #include "fonts/font_jobs.h"
 #include "pictures/picture_jobs.h"
 #include "sounds/sound_jobs.h"
@@ -9,6 +10,7 @@ namespace corvantis {
 
 std::vector<Planner> content_kinds() {
     return {
+        plan_films,
         plan_fonts,
         plan_pictures,
         plan_sounds,

@@ -13,7 +13,7 @@ namespace corvantis {
 namespace {
 
 // A file of these kinds in content/ is finished work: it is taken as it is, in place of whatever would be compiled.
-constexpr std::array finished_kinds{".png", ".json", ".atlas", ".ogg", ".ogv", ".ttf", ".otf", ".ttc"};
+constexpr std::array finished_kinds{".png", ".json", ".atlas", ".ogg", ".ogv", ".ttf", ".otf", ".ttc", ".html"};
 
 class Compilation {
 public:

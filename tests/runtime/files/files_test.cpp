@@ -1,0 +1,103 @@
+#include "runtime/files/files.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "runtime/base/temp_dir.h"
+#include "runtime/files/ini_file.h"
+#include "runtime/files/json.h"
+#include "runtime/files/secure_map.h"
+
+namespace corvantis {
+namespace {
+
+struct FilesTest : testing::Test {
+    static bool save_progress(double stages) {
+        SecureMap map;
+        map.set("wheat", stages);
+        map.set("lang", "Tiếng \"Việt\"");
+        return map.save("setting.json");
+    }
+    static double stored_progress() {
+        return SecureMap::load("setting.json").value_or(SecureMap()).number("wheat", -1);
+    }
+
+    TempDir root;
+    Files folders{root.path() / "data", root.path() / "installed"};
+};
+
+TEST_F(FilesTest, DownloadedContentComesFirstAndNoPathLeadsOut) {
+    write_file(folders.installed_dir() / "a/one", "installed");
+    write_file(folders.installed_dir() / "a/two", "installed");
+    write_file(folders.downloaded_dir() / "a/two", "downloaded");
+    write_file(root.path() / "secret", "secret");
+
+    EXPECT_EQ(folders.read("a/one"), "installed");
+    EXPECT_EQ(folders.read("a/two"), "downloaded");
+    for (const std::string path : {"", "a", "../secret", "a/../../secret", (root.path() / "secret").c_str()}) {
+        EXPECT_FALSE(folders.exists(path)) << path;
+    }
+}
+
+TEST_F(FilesTest, SaveThatRunsOutOfRoomSaysSoAndKeepsTheProgress) {
+    ASSERT_TRUE(save_progress(0.1));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{20, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool saved = save_progress(4);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(stored_progress(), 0.1);
+    EXPECT_EQ(SecureMap::load("setting.json")->text("lang"), "Tiếng \"Việt\"");
+}
+
+TEST_F(FilesTest, DamagedStoreIsSetAsideAndTheLastGoodCopyUsed) {
+    save_progress(3);
+    save_progress(4);
+    std::string altered = *folders.read_data("setting.json");
+    const std::string truncated = altered.substr(0, altered.size() / 2);
+    altered.replace(altered.find(":4"), 2, ":9");
+
+    for (const std::string& damage : {altered, truncated, std::string()}) {
+        folders.write_data("setting.json", damage);
+        EXPECT_EQ(stored_progress(), 3);
+    }
+    save_progress(5);
+
+    EXPECT_EQ(stored_progress(), 5);
+    EXPECT_EQ(folders.read_data("setting.json.damaged"), altered);
+    EXPECT_EQ(folders.read_data("setting.json.damaged2"), truncated);
+}
+
+TEST_F(FilesTest, IniFileKeepsWhatItCanReadOfRubbish) {
+    using namespace std::string_literals;
+    folders.write_data("a.ini", "[\n=\n\xFF\xFE\n[user]\ngroup = 1\ncount=x\n\0[[["s);
+    IniFile file("a.ini");
+    file.set("metrics", "seen", 2);
+    ASSERT_TRUE(file.save());
+
+    const IniFile again("a.ini");
+    EXPECT_EQ(again.text("user", "group"), "1");
+    EXPECT_EQ(again.number("user", "count", 7), 7);
+    EXPECT_EQ(again.number("metrics", "seen"), 2);
+}
+
+TEST(Json, RefusesHostileDocumentsAndSurvivesWrongShapes) {
+    const std::string deep = std::string(500'000, '[') + std::string(500'000, ']');
+    for (const std::string& text : {deep, std::string(R"({"a":)"), std::string("1e999"), std::string("\"\xFF\"")}) {
+        EXPECT_FALSE(Json::parse(text)) << text.substr(0, 10);
+    }
+    const Json document = *Json::parse(R"({"a": [1, 2.5, "x\n", null, true], "b": {}})");
+    EXPECT_EQ(document["a"]["deeper"]["still"].number(7), 7);
+    EXPECT_EQ(document.dump(), R"({"a":[1,2.5,"x\n",null,true],"b":{}})");
+}
+
+}  // namespace
+}  // namespace corvantis
