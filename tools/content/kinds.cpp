@@ -3,6 +3,7 @@
 #include "films/film_jobs.h"
 #include "fonts/font_jobs.h"
 #include "pictures/picture_jobs.h"
+#include "rigs/rig_jobs.h"
 #include "sounds/sound_jobs.h"
 #include "vehicles/vehicle_jobs.h"
 
@@ -13,6 +14,7 @@ std::vector<Planner> content_kinds() {
         plan_films,
         plan_fonts,
         plan_pictures,
+        plan_rigs,
         plan_sounds,
         plan_vehicles,
     };

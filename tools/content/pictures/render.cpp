@@ -69,12 +69,13 @@ Canvas render_markup(std::string_view markup, const Rect& box, double density) {
     return canvas;
 }
 
-Cutout render_cutout(std::string_view markup, double density) {
+Cutout render_cutout(std::string_view markup, double density, int most_pixels) {
     const Rect ink = ink_bounds(markup);
     if (ink.empty()) return {};
 
     // On whole pixels about the origin, so that one piece gives the same pixels wherever it is used.
     constexpr double margin = 2;
+    density = std::min(density, (most_pixels - 2 * (margin + 1)) / std::max(ink.width(), ink.height()));
     const Rect box{
         (std::floor(ink.left * density) - margin) / density, (std::floor(ink.top * density) - margin) / density,
         (std::ceil(ink.right * density) + margin) / density, (std::ceil(ink.bottom * density) + margin) / density};

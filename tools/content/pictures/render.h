@@ -18,6 +18,7 @@ struct Cutout {
     Canvas canvas;
     Rect box;
 };
-Cutout render_cutout(std::string_view markup, double density);
+// The density is lowered if the picture would be more than `most_pixels` wide or high.
+Cutout render_cutout(std::string_view markup, double density, int most_pixels = 4096);
 
 }  // namespace corvantis
