@@ -1,0 +1,315 @@
+#include "runtime/graphics/graphics.h"
+
+#include <SDL2/SDL.h>
+#include <gmock/gmock.h>
+
+#include "runtime/base/log.h"
+#include "runtime/base/temp_dir.h"
+#include "runtime/files/files.h"
+#include "runtime/graphics/draw.h"
+
+namespace corvantis {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr Pixel black{0, 0, 0, 255};
+constexpr Pixel white{255, 255, 255, 255};
+constexpr Pixel red{255, 0, 0, 255};
+constexpr Pixel blue{0, 0, 255, 255};
+constexpr Rect screen{0, 0, 200, 200};
+
+std::string text_of(Pixel pixel) { return cat(pixel.red, ' ', pixel.green, ' ', pixel.blue, ' ', pixel.alpha); }
+
+testing::AssertionResult shows(const Image& image, int x, int y, Pixel wanted, int slack = 3) {
+    const Pixel got = image.at(x, y);
+    const int off = std::max({std::abs(got.red - wanted.red), std::abs(got.green - wanted.green),
+                              std::abs(got.blue - wanted.blue), std::abs(got.alpha - wanted.alpha)});
+    return testing::AssertionResult(off <= slack) << text_of(got) << " in place of " << text_of(wanted);
+}
+
+Image painted(Image image, const Rect& area, Pixel pixel) {
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (area.contains({x + 0.5, y + 0.5})) image.at(x, y) = pixel;
+        }
+    }
+    return image;
+}
+
+Sprite block(Pixel pixel, int side = 100) { return Sprite::from_image(Image::filled(side, side, pixel)); }
+
+// An OpenGL ES 3 context that needs no display.
+class OffscreenContext {
+public:
+    OffscreenContext() {
+        SDL_VideoInit("offscreen");
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        context = SDL_GL_CreateContext(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL));
+        if (!context) throw std::runtime_error(SDL_GetError());
+    }
+    ~OffscreenContext() {
+        SDL_GL_DeleteContext(context);
+        SDL_VideoQuit();
+    }
+
+private:
+    SDL_GLContext context = nullptr;
+};
+
+class Drawing : public testing::Test {
+protected:
+    Drawing() { screens.set_window_size({200, 200}); }
+
+    void record(
+        const std::function<void()>& draw, const std::function<void()>& post_draw = [] {}) {
+        screens.begin_frame(screen);
+        draw();
+        screens.begin_post_draw();
+        post_draw();
+        screens.end_frame();
+    }
+
+    Image shot(const std::function<void()>& draw) {
+        record(draw);
+        return screens.screenshot();
+    }
+
+    Sprite load(std::string_view bytes) {
+        write_file(folder.path() / "picture.png", bytes);
+        return Sprite::load("picture.png");
+    }
+
+    TempDir folder;
+    Files content{folder.path() / "data", folder.path()};
+    std::optional<OffscreenContext> context;
+    Graphics screens{[this] { context.emplace(); }};
+};
+
+TEST_F(Drawing, SpriteIsMeasuredAndPlacedInLayoutUnits) {
+    Image strip = painted(Image::filled(160, 40), {20, 10, 60, 30}, red);
+    strip = painted(strip, {80, 0, 120, 20}, {0, 0, 255, 100});
+    strip.density = 2;
+    strip.frames = 2;
+    const Sprite sprite = load(encode_png(strip));
+    sprite.centre_origin();
+
+    EXPECT_EQ(sprite.size(), (Vec2{40, 20}));
+    EXPECT_EQ(sprite.box(), (Rect{-20, -10, 10, 5}));
+
+    const Image image = shot([&] {
+        draw_sprite(sprite, 2, {.position{50, 50}, .scale{2, 2}, .angle = 90});
+        draw_sprite(sprite, -1, {150, 50});
+        draw_sprite_part(sprite, 0, {20, 0, 40, 20}, {.position{100, 150}});
+    });
+    EXPECT_TRUE(shows(image, 50, 33, red));
+    EXPECT_TRUE(shows(image, 33, 50, black));
+    EXPECT_TRUE(shows(image, 135, 45, {0, 0, 100, 255}));
+    EXPECT_TRUE(shows(image, 105, 160, red));
+    EXPECT_TRUE(shows(image, 115, 160, black));
+
+    // The pixels have gone to the renderer by now.
+    EXPECT_EQ(sprite.box(100), (Rect{-10, -5, 10, 5}));
+    EXPECT_TRUE(sprite.covers({-15, -8}, 1));
+    EXPECT_FALSE(sprite.covers({-15, -8}, 0));
+    EXPECT_FALSE(sprite.covers({25, -8}, 0));
+}
+
+TEST_F(Drawing, FreedSpriteStaysInTheRecordedFrameAndThenDoesNothing) {
+    const Sprite sprite = block(red);
+    record([&] { draw_sprite(sprite, 0, Vec2{}); });
+    sprite.free();
+    EXPECT_TRUE(shows(screens.screenshot(), 50, 50, red));
+
+    const Sprite next = block(blue);
+    sprite.free();
+    EXPECT_TRUE(next.exists());
+    EXPECT_EQ(sprite.size(), Vec2{});
+    EXPECT_TRUE(shows(shot([&] { draw_sprite(sprite, 0, Vec2{}); }), 50, 50, black));
+}
+
+TEST_F(Drawing, DamagedPicturesAreReportedAndDoNoHarm) {
+    std::string png = encode_png(Image::filled(50, 50, red));
+    EXPECT_FALSE(load(png.substr(0, png.size() / 2)));
+    take_missing();
+
+    png.replace(png.find("IDAT") + 4, 8, "nonsense");
+    write_file(folder.path() / "scrambled.png", png);
+    EXPECT_EQ(Sprite::load("scrambled.png").box(), (Rect{0, 0, 50, 50}));
+    EXPECT_THAT(take_missing(), Contains(HasSubstr("scrambled.png")));
+}
+
+TEST_F(Drawing, EachShaderHasItsEffect) {
+    const Sprite sprite =
+        Sprite::from_image(painted(Image::filled(100, 100, red), {50, 0, 100, 100}, {0, 0, 255, 128}));
+    const struct {
+        Shader shader;
+        int x;
+        Pixel wanted;
+    } cases[] = {
+        {shd_desaturateL{}, 20, {76, 76, 76, 255}},
+        {shd_colf{}, 20, white},
+        {shd_colf{}, 80, {128, 128, 128, 255}},
+        {shd_rectCutOut{{0, 0, 30, 100}}, 29, red},
+        {shd_rectCutOut{{0, 0, 30, 100}}, 30, black},
+        {shd_rectCutOutSmooth{{-50, 0, 40, 100}, 20}, 10, red},
+        {shd_rectCutOutSmooth{{-50, 0, 40, 100}, 20}, 30, {121, 0, 0, 255}},
+        {shd_hrz_blur{0}, 48, red},
+        {shd_hrz_blur{20}, 48, {161, 0, 47, 255}},
+        {AlphaTest{129}, 80, black},
+        {AlphaTest{128}, 80, {0, 0, 128, 255}},
+    };
+    for (const auto& [shader, x, wanted] : cases) {
+        const Image image = shot([&, &shader = shader] {
+            {
+                const ShaderScope scope{shader};
+                draw_sprite(sprite, 0, Vec2{});
+            }
+            draw_sprite(sprite, 0, {0, 100});
+        });
+        EXPECT_TRUE(shows(image, x, 50, wanted)) << "shader " << shader.index() << " at " << x;
+        EXPECT_TRUE(shows(image, 48, 150, red)) << "after shader " << shader.index();
+    }
+}
+
+TEST_F(Drawing, BlendModesPaintASurface) {
+    const std::pair<Blend, Pixel> cases[] = {
+        {Blend::normal, {85, 0, 170, 192}},       {Blend::none, {0, 0, 255, 128}}, {Blend::add, {128, 0, 128, 255}},
+        {Blend::colour_only, {127, 0, 128, 128}}, {Blend::mask, {255, 0, 0, 64}},
+    };
+    for (const auto& [blend, wanted] : cases) {
+        const Surface surface = Surface::create({10, 10});
+        const TargetScope target{surface};
+        draw_clear(colours::red, 0.5);
+        const BlendScope scope{blend};
+        draw_sprite(block({0, 0, 255, 128}), 0, Vec2{});
+        EXPECT_TRUE(shows(surface.read(), 5, 5, wanted)) << static_cast<int>(blend);
+    }
+}
+
+TEST_F(Drawing, SurfaceKeepsItsStrokesAndItsCopiesDoNotChange) {
+    const Surface surface = Surface::create({100, 100}, 2);
+    const auto stroke = [&](const Rect& area, Colour colour) {
+        const TargetScope target{surface, {1000, 1000}};
+        draw_rectangle(area.moved({1000, 1000}), colour);
+    };
+    stroke({10, 10, 30, 20}, colours::red);
+    const Sprite early = surface.to_sprite({5, 5, 55, 55});
+    EXPECT_EQ(early.size(), (Vec2{50, 50}));
+    EXPECT_EQ(early.box(), (Rect{5, 5, 25, 15}));
+    stroke({20, 10, 40, 20}, colours::white);
+
+    const Image image = shot([&] {
+        draw_surface(surface, {});
+        draw_sprite(early, 0, {5, 105});
+        surface.free();
+        stroke(screen, colours::green);
+    });
+    EXPECT_TRUE(shows(image, 15, 15, red));
+    EXPECT_TRUE(shows(image, 25, 15, white));
+    EXPECT_TRUE(shows(image, 25, 115, red));
+    EXPECT_TRUE(shows(image, 150, 150, black));
+}
+
+TEST_F(Drawing, CurveStripRunsFromItsFirstPointToItsLast) {
+    const Sprite hose = Sprite::from_image(painted(Image::filled(64, 20, red), {32, 0, 64, 10}, blue));
+    for (const double shift : {0, -1}) {
+        const Image image = shot([&] {
+            draw_textured_curve(hose, {{{{10, 50}, {70, 50}, {130, 50}, {190, 50}}}, 40, 20, shift});
+            draw_textured_curve(hose, {{{{10, 190}, {10, 110}, {190, 110}, {190, 190}}}, 80, 20, shift, 0.5});
+        });
+        EXPECT_TRUE(shows(image, 11, 42, red));
+        EXPECT_TRUE(shows(image, 188, 42, blue));
+        EXPECT_TRUE(shows(image, 188, 57, red));
+        EXPECT_TRUE(shows(image, 100, 61, black));
+        EXPECT_TRUE(shows(image, 100, 135, {128, 0, 0, 255}));
+    }
+}
+
+TEST_F(Drawing, EdgesHaveNoFringesSeamsOrJaggedness) {
+    const Sprite dot = Sprite::from_image(painted(Image::filled(5, 5), {2, 2, 3, 3}, white));
+    const Sprite tile = block(white, 10);
+    Image stripes = Image::filled(400, 400, black);
+    for (int x = 0; x < 400; x += 4) stripes = painted(stripes, Rect::at({1.0 * x, 0}, {1, 400}), white);
+
+    const Image image = shot([&] {
+        draw_rectangle({0, 0, 100, 100}, colours::white);
+        draw_sprite(dot, 0, {.scale{20, 20}});
+        for (int i = 0; i < 8; ++i) draw_sprite(tile, 0, {.position{99.3 + i * 13.7, 0}, .scale{1.37, 10}});
+        draw_sprite_stretched(Sprite::from_image(stripes), 0, {0, 100, 47, 147});
+    });
+    for (int x = 0; x < 200; ++x) ASSERT_TRUE(shows(image, x, 50, white)) << x;
+    for (int x = 0; x < 47; ++x) ASSERT_TRUE(shows(image, x, 120, {64, 64, 64, 255})) << x;
+}
+
+TEST_F(Drawing, SkippingEmptyPartsLosesNoPixel) {
+    Image islands = painted(Image::filled(300, 200), {31, 5, 65, 97}, red);
+    islands = painted(islands, {160, 64, 290, 128}, blue);
+    const Sprite sprite = Sprite::from_image(islands);
+
+    const Image image = shot([&] { draw_sprite(sprite, 0, {.position{250, 0}, .scale{-1, 1}}); });
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const Pixel source = islands.at(249 - x, y);
+            ASSERT_TRUE(shows(image, x, y, source.alpha > 0 ? source : black)) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(Drawing, ThousandSpritesOfOneTextureAreOneDrawCall) {
+    const Sprite sprite = block(red, 4);
+    shot([&] {
+        for (int i = 0; i < 1000; ++i)
+            draw_sprite(sprite, 0, {.position{i * 0.2, 100}, .angle = 1.0 * i, .alpha = 0.5});
+    });
+    EXPECT_EQ(screens.draw_calls(), 1);
+}
+
+TEST_F(Drawing, RoomIsCentredBetweenBarsOrPresentedByHand) {
+    screens.set_surface_size({100, 200});
+    const Image barred = shot([] { draw_clear(colours::red); });
+    EXPECT_TRUE(shows(barred, 49, 100, black));
+    EXPECT_TRUE(shows(barred, 50, 100, red));
+
+    const Sprite left_behind = screens.last_frame_sprite();
+    screens.set_automatic_presentation(false);
+    record(
+        [] {
+            draw_rectangle({0, 0, 200, 100}, colours::white);
+        },
+        [&] {
+            draw_sprite_stretched(left_behind, 0, {0, 0, 100, 200});
+            screens.draw_drawing_surface({0, 0, 100, 200}, 0.5);
+        });
+    const Image fading = screens.screenshot();
+    EXPECT_TRUE(shows(fading, 50, 50, {255, 128, 128, 255}));
+    EXPECT_TRUE(shows(fading, 50, 150, {127, 0, 0, 255}));
+    EXPECT_TRUE(shows(fading, 120, 50, black));
+}
+
+TEST_F(Drawing, UnwatchedPlayNeedsNoRendererButDoesNotPileUp) {
+    const Sprite sprite = load(encode_png(Image::filled(50, 50, red)));
+    record([&] { draw_sprite(sprite, 0, Vec2{}); });
+    const std::weak_ptr<Texture> first_picture = sprite.texture();
+    EXPECT_TRUE(sprite.covers({5, 5}));
+    sprite.free();
+
+    const auto redraw_last_frame = [&] {
+        const Sprite last = screens.last_frame_sprite();
+        record([&] { draw_sprite(last, 0, screen.centre()); });
+        last.free();
+    };
+    redraw_last_frame();
+    redraw_last_frame();
+    EXPECT_FALSE(context.has_value());
+
+    for (int i = 0; i < 100; ++i) redraw_last_frame();
+    EXPECT_TRUE(first_picture.expired());
+    EXPECT_TRUE(shows(screens.screenshot(), 25, 25, red));
+}
+
+}  // namespace
+}  // namespace corvantis
