@@ -6,6 +6,7 @@
 #include "rigs/rig_jobs.h"
 #include "sounds/sound_jobs.h"
 #include "vehicles/vehicle_jobs.h"
+#include "speech/speech_jobs.h"
 
 namespace corvantis {
 
@@ -17,6 +18,7 @@ std::vector<Planner> content_kinds() {
         plan_rigs,
         plan_sounds,
         plan_vehicles,
+        plan_speech,
     };
 }
 
