@@ -1,0 +1,84 @@
+#include "app/room_table.h"
+
+#include "runtime/world/world.h"
+#include "services/analytics/heartbeats.h"
+#include "services/buttons/obj_btnBack.h"
+#include "shell/kit/stages/stage_tables.h"
+#include "shell/screens/carousel/obj_menu_carousel.h"
+#include "shell/screens/map/obj_map_control.h"
+#include "shell/screens/pause/obj_PauseBtn.h"
+#include "shell/screens/start/obj_start.h"
+
+namespace corvantis {
+namespace {
+
+template <class Object, class... Arguments>
+void place(Vec2 position = {}, Arguments&&... arguments) {
+    create_at_depth<Object>(position, 0, std::forward<Arguments>(arguments)...);
+}
+
+void place_pause_button() { place<obj_PauseBtn>(obj_PauseBtn::place); }
+
+void logo_room() {
+    place<obj_start>(room_centre());
+    place<obj_anl_global_rooms_ev_controller>();
+}
+
+void map_room() {
+    enter_main_menu();
+    place<obj_map_control>();
+}
+
+void carousel_room() {
+    place<obj_menu_carousel>();
+    place<obj_btnBack>({60, 60});
+}
+
+void assembly_room() {
+    place_pause_button();
+}
+
+void fuel_room() {
+    place_pause_button();
+}
+
+void loading_room() {
+    place_pause_button();
+}
+
+void race_room() {
+    place_pause_button();
+}
+
+void field_room() {
+    place_pause_button();
+}
+
+void wash_room() {
+    place_pause_button();
+}
+
+void parade_room() {
+    place_pause_button();
+}
+
+}  // namespace
+
+std::vector<RoomDefinition> room_table() {
+    return {
+        {rm_start, "rm_start", logo_room},
+        {rm_menu, "rm_menu", map_room},
+        {rm_menu_stage, "rm_menu_stage", carousel_room},
+        {rm_pause, "rm_pause"},
+
+        {rm_puzzle, "rm_puzzle", assembly_room},
+        {rm_gas, "rm_gas", fuel_room},
+        {rm_load, "rm_load", loading_room},
+        {rm_gm_racing, "rm_gm_racing", race_room},
+        {rm_action_lvl, "rm_action_lvl", field_room},
+        {rm_wash, "rm_wash", wash_room},
+        {rm_parade, "rm_parade", parade_room},
+    };
+}
+
+}  // namespace corvantis

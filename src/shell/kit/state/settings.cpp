@@ -1,0 +1,86 @@
+#include "shell/kit/state/settings.h"
+
+#include <algorithm>
+
+#include "runtime/base/strings.h"
+#include "shell/kit/stages/houses.h"
+
+namespace corvantis {
+namespace {
+
+constexpr std::string_view tutorials[] = {
+    "tutor_puzzle",          "tutor_gas",             "tutor_action",        "tutor_wash",
+    "tutor_service_air",     "tutor_service_pazl_p",  "tutor_service_pazl_g", "tutor_service_provoda",
+    "tutor_service_cleaner", "tutor_service_bolts",   "tutor_service_antifrize", "tutor_race",
+    "load_tutro",
+};
+
+constexpr std::string_view other_counts[] = {"newyear",   "last_newyear",     "rate", "click_cnt",
+                                             "inter_cnt", "before_menu_lang", "bMr"};
+
+constexpr std::string_view metrica_keys[] = {
+    "first_enter_menu",   "first_action_menu", "first_spent_menu", "first_choise", "first_enter_pc",   "first_enter_lang",
+    "first_success_lang", "first_no_inet",     "first_auto",       "first_enter",  "first_press_lang", "parade_enter",
+};
+
+void complete(Store& store, std::span<const std::string_view> keys) {
+    for (const std::string_view key : keys) store.set(key, store.count(key));
+}
+
+// The code becomes part of file paths.
+bool is_language_code(std::string_view code) {
+    return code.size() == 2 && std::ranges::all_of(code, [](char letter) { return letter >= 'a' && letter <= 'z'; });
+}
+
+void complete_houses() {
+    for (const int house : house_list) {
+        setting().set(get_name_chapter(house), std::min(get_progress(house), get_stages_cnt(house)));
+        setting().set(last_card_key(house), setting().count(last_card_key(house)));
+    }
+}
+
+}  // namespace
+
+void get_setting() {
+    setting().load();
+    metrica().load();
+    complete(setting(), tutorials);
+    complete(setting(), other_counts);
+    complete(metrica(), metrica_keys);
+    complete_houses();
+
+    const std::string language = setting().text("lang");
+    global().current_mod = is_language_code(language) ? language : no_language;
+    global().music = setting().count("music", 1) != 0;
+    global().sound = setting().count("sound", 1) != 0;
+    global().run_count = setting().count("run") + 1;
+    setting().set("run", global().run_count);
+
+    set_setting();
+    metrica().save();
+}
+
+void set_setting() {
+    setting().set("lang", global().current_mod);
+    setting().set("music", global().music);
+    setting().set("sound", global().sound);
+    setting().save();
+}
+
+std::span<const std::string_view> tutorial_keys() { return tutorials; }
+
+int get_progress(int house) { return is_house(house) ? setting().count(get_name_chapter(house)) : 0; }
+
+void set_progress(int house, int stages) {
+    if (!is_house(house) || stages <= get_progress(house)) return;
+
+    setting().set_and_save(get_name_chapter(house), std::min(stages, get_stages_cnt(house)));
+}
+
+bool house_complete(int house) { return is_house(house) && get_progress(house) >= get_stages_cnt(house); }
+
+std::string last_card_key(int house) { return cat("last_", get_name_chapter(house)); }
+
+std::string_view fs() { return global().run_count == 1 ? "1st_session_monetization" : "all_sessions_monetization"; }
+
+}  // namespace corvantis

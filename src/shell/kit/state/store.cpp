@@ -1,0 +1,25 @@
+#include "shell/kit/state/store.h"
+
+namespace corvantis {
+
+void Store::load() { values = SecureMap::load(file).value_or(SecureMap{}); }
+
+int Store::count(std::string_view key, int fallback) const {
+    constexpr double largest = 1e9;
+    const double number = values.number(key, fallback);
+    return number >= 0 && number <= largest ? static_cast<int>(number) : fallback;
+}
+
+void Store::set_and_save(std::string_view key, int count) {
+    set(key, count);
+    save();
+}
+
+bool Store::first_time(std::string_view key) {
+    if (flag(key)) return false;
+
+    set_and_save(key, 1);
+    return true;
+}
+
+}  // namespace corvantis

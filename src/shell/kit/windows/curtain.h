@@ -1,0 +1,30 @@
+#pragma once
+
+#include "runtime/world/instance.h"
+
+namespace corvantis {
+
+// The foam that washes over the whole screen, rests there for an advert, and opens again over the next room.
+class Curtain : public Instance {
+public:
+    static constexpr int closed_frame = 29;
+
+    // While this is true, dialogs neither close nor act.
+    virtual bool holds_dialogs() const { return false; }
+
+    // The wait for an interstitial is over, however it went.
+    virtual void advert_over() = 0;
+
+protected:
+    void on_create() override;
+    void on_draw() override;
+    void on_destroy() override;
+
+    // A curtain without its animation has reached every frame, so that nothing waits for it.
+    bool reached_frame(int number) const { return broken() || reached(frame(), number); }
+    bool broken() const { return skeleton().frame_count() <= closed_frame; }
+};
+
+bool curtain_holds_dialogs();
+
+}  // namespace corvantis

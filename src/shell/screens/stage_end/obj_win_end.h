@@ -1,0 +1,39 @@
+#pragma once
+
+#include "runtime/audio/audio.h"
+#include "shell/kit/windows/curtain.h"
+
+namespace corvantis {
+
+// Marks a tool that goes as soon as the stage is complete.
+class EndsWithStage {
+public:
+    virtual ~EndsWithStage() = default;
+};
+
+// The stage-complete screen, created by the stage's last mini-game. Behind the closed curtain an interstitial may be
+// shown; then the progress is saved and the next stage begins.
+class obj_win_end : public Curtain {
+public:
+    void advert_over() override;
+    void on_user_event(int event) override;
+
+private:
+    enum UserEvent { advert_done = 1 };
+
+    void on_create() override;
+    void on_step() override;
+    void on_animation_end() override;
+    void on_destroy() override;
+
+    void go_on();
+
+    bool ps = false;         // the curtain has closed
+    bool inter_end = false;  // and has been let go on
+    Voice e_snd;
+};
+
+// Stores the progress, and enters that stage of the current house, or the carousel after the last.
+void set_next_lvl(int next_stage);
+
+}  // namespace corvantis

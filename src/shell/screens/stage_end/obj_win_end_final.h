@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/kit/windows/curtain.h"
+
+namespace corvantis {
+
+// A second stage-complete screen, which leads to the map. No mini-game uses it.
+class obj_win_end_final : public Curtain {
+public:
+    void advert_over() override {}
+
+private:
+    void on_step() override;
+    void on_animation_end() override;
+
+    bool finishing = false;
+};
+
+}  // namespace corvantis

@@ -1,0 +1,64 @@
+#include "shell/screens/start/shared_labels.h"
+
+#include "localisation/text_table.h"
+#include "shell/kit/display/labels.h"
+#include "shell/kit/state/globals.h"
+
+namespace corvantis {
+namespace {
+
+struct LabelRow {
+    TextSlot slot;
+    std::string_view key;  // one that the text table lacks is its own text, in every language
+    double size;
+    double width;
+    bool fitted = false;
+    double height = 0;
+    LabelStyle style = LabelStyle::ordinary;
+    std::string_view second_line;
+};
+
+constexpr LabelRow label_rows[] = {
+    {TextSlot::other_games, "other_games", 22, 150, true, 100},
+    {TextSlot::rate_us, "rate_us", 26, 200, true, 100},
+    {TextSlot::ok, "ok", 36, 250},
+    {TextSlot::no_internet, "no_internet", 30, 400},
+    {TextSlot::leave_feedback, "leave_feedback", 26, 400},
+    {TextSlot::like_game_rate_it, "like_game", 32, 1000, true, 120, LabelStyle::ordinary, "rate_it"},
+    {TextSlot::exit, "exit", 42, 500},
+    {TextSlot::retry_download, "retry download", 26, 200},
+    {TextSlot::start_en_language, "start en language", 26, 200},
+    {TextSlot::select_another_language, "select another language", 26, 200},
+    {TextSlot::no_internet_large, "no_internet", 32, 800},
+    {TextSlot::privacy_pol, "privacy_pol", 20, 750, false, 0, LabelStyle::link},
+    {TextSlot::terms_of_use, "terms_of_use", 20, 750, false, 0, LabelStyle::link},
+    {TextSlot::play_now, "play_now", 28, 200},
+    {TextSlot::rate_us_large, "rate_us", 28, 200},
+    {TextSlot::like_game, "like_game", 28, 400, true},
+    {TextSlot::rate_it, "rate_it", 28, 400, true},
+    {TextSlot::new_build, "new_build", 28, 280},
+    {TextSlot::play_now_ios, "play_now_ios", 28, 280},
+};
+
+Sprite render(const LabelRow& row) {
+    std::string text = oru_get_loc_text(row.key);
+    if (!row.second_line.empty()) text += "\n" + oru_get_loc_text(row.second_line);
+    return row.fitted ? oru_resize(row.size, text, row.style, row.width, row.height)
+                      : _text_to_sprite(text, row.size, row.style, row.width);
+}
+
+}  // namespace
+
+void oru_scr_change_loc() {
+    global().loc_key = text_keys;
+    global().loc_val = texts_of(global().current_mod);
+}
+
+void render_shared_labels() {
+    for (const LabelRow& row : label_rows) {
+        spr_text(row.slot).free();
+        spr_text(row.slot) = render(row);
+    }
+}
+
+}  // namespace corvantis
