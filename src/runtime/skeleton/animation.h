@@ -24,7 +24,7 @@ struct Curve {
 };
 
 template <class Value>
-struct Key {
+struct Keyframe {
     float frame = 0;
     Value value{};
     Curve curve;
@@ -33,7 +33,7 @@ struct Key {
 template <class Value>
 struct Timeline {
     int target = 0;                // a bone or a slot
-    std::vector<Key<Value>> keys;  // never empty, by rising frame
+    std::vector<Keyframe<Value>> keys;  // never empty, by rising frame
 };
 
 struct Animation {
@@ -48,7 +48,7 @@ struct Animation {
     std::vector<Timeline<Pair>> shears;
     std::vector<Timeline<Rgba>> colours;
     std::vector<Timeline<int>> attachments;
-    std::vector<Key<std::vector<int>>> draw_orders;  // slots back to front; empty for the set-up order
+    std::vector<Keyframe<std::vector<int>>> draw_orders;  // slots back to front; empty for the set-up order
 };
 
 }  // namespace corvantis

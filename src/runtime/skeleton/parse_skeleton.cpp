@@ -97,8 +97,8 @@ float frame_of(const json& key) {
 }
 
 template <class Value, class Read>
-std::vector<Key<Value>> read_keys(Animation& animation, const json& source, Read read_value) {
-    std::vector<Key<Value>> keys;
+std::vector<Keyframe<Value>> read_keys(Animation& animation, const json& source, Read read_value) {
+    std::vector<Keyframe<Value>> keys;
     keys.reserve(list(source).size());
     for (const json& key : list(source)) {
         const float frame = frame_of(key);

@@ -8,8 +8,8 @@ namespace {
 
 // The last key at or before the frame; null before the first key.
 template <class Value>
-const Key<Value>* key_at(const std::vector<Key<Value>>& keys, double frame) {
-    const auto next = std::ranges::upper_bound(keys, frame + tolerance, {}, &Key<Value>::frame);
+const Keyframe<Value>* key_at(const std::vector<Keyframe<Value>>& keys, double frame) {
+    const auto next = std::ranges::upper_bound(keys, frame + tolerance, {}, &Keyframe<Value>::frame);
     return next == keys.begin() ? nullptr : &*std::prev(next);
 }
 
@@ -26,13 +26,13 @@ std::array<float, size> between(std::array<float, size> from, const std::array<f
 template <class Value, class Apply>
 void sample(const std::vector<Timeline<Value>>& timelines, double frame, Apply apply) {
     for (const auto& [target, keys] : timelines) {
-        const Key<Value>* key = key_at(keys, frame);
+        const Keyframe<Value>* key = key_at(keys, frame);
         if (!key) continue;
         if (key == &keys.back()) {
             apply(target, key->value);
             continue;
         }
-        const Key<Value>& next = key[1];
+        const Keyframe<Value>& next = key[1];
         const float time = std::max(0.0F, static_cast<float>(frame) - key->frame) / (next.frame - key->frame);
         apply(target, between(key->value, next.value, key->curve.progress(time)));
     }

@@ -6,8 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/base/placement.h"
+#include "runtime/base/strings.h"
 #include "runtime/device/key.h"
 #include "runtime/graphics/sprite.h"
 #include "runtime/skeleton/skeleton.h"

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "playtest/child.h"
+
+// How the child plays each room. A player looks at the room as it is now, whatever has happened in it before, and
+// makes at most one move: a tap, or a whole drag. It is called again and again until the room is left.
+namespace corvantis {
+
+void play_room(Child& child);
+
+void play_map(Child& child);
+void play_carousel(Child& child);
+void play_pause(Child& child);
+
+}  // namespace corvantis
