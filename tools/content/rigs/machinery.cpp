@@ -68,6 +68,8 @@ void roll_wheels(Take& take) {
 }
 
 void rock_vehicles(Take& take) {
+    // The puzzle measures a vehicle on frame 1.
+    const bool starts_at_rest = !take.animation.loops && take.animation.follows == none;
     for (const Vehicle& vehicle : take.rig.vehicles) {
         const auto steps = steps_of(take, vehicle.part);
         double lean = 0;
@@ -78,7 +80,7 @@ void rock_vehicles(Take& take) {
             lean += swing;
 
             const double pace = std::min(1.0, std::abs(steps[frame]) / full_speed);
-            const double throb = wave_through(take, frame, throb_seconds);
+            const double throb = frame == 1 && starts_at_rest ? 0 : wave_through(take, frame, throb_seconds);
             const double jolt = wave_through(take, frame, jolt_seconds) * pace;
             PartState& body = take.at(frame, vehicle.body);
             body.turn += lean * std::min(1.0, (take.last_frame() - frame) / settling_frames) + 0.5 * jolt;

@@ -61,8 +61,8 @@ void pour(Take& take, const Cue& cue) {
     for (std::size_t index = 0; index < stream.bits.size(); ++index) {
         const double delay = life * static_cast<double>(index) / static_cast<double>(stream.bits.size());
         for (int round = is_under_way ? -1 : 0;; ++round) {
-            // Half a frame late, so that an animation from the set-up pose starts with nothing in the air.
-            const double birth = cue.first + 0.5 + delay + round * life;
+            // A little late, so that the first two frames after the set-up pose have nothing in the air.
+            const double birth = cue.first + 1.5 + delay + round * life;
             if (birth > last_birth) break;
             // The flight that runs out of an animation is the one that runs into the next.
             const int variant = cue.fills_animation ? (round + 1) % rounds : round + 1;
