@@ -9,6 +9,11 @@
 #include "vehicles/puzzle_layout.h"
 
 namespace corvantis {
+
+void PrintTo(const PartRow& row, std::ostream* out) {
+    *out << cat(row.index, ", ", row.dx, ", ", row.dy, ", ", row.depth);
+}
+
 namespace {
 
 using testing::ElementsAreArray;
@@ -114,7 +119,8 @@ protected:
         TestScreen screen;
         for (const int slot : slots) {
             const int index = row_of(slot).index;
-            const Image piece = vehicle.part(static_cast<int>(std::ranges::find(kind.indices, index) - kind.indices.begin()));
+            const Image piece =
+                vehicle.part(static_cast<int>(std::ranges::find(kind.indices, index) - kind.indices.begin()));
             const bool is_small_wheel = kind.has_small_wheel && slot + 1 == std::ssize(rows);
             screen.draw(piece, anchor + offset_of(slot), is_small_wheel ? small_wheel_scale() : scale_of(index));
         }
@@ -156,9 +162,11 @@ TEST_P(Vehicle, HasTheRowsOfItsDrawingAndKeepsItsLimits) {
     if (kind.has_small_wheel) {
         EXPECT_THAT(small_wheel_scale(), testing::AllOf(testing::Ge(0.6), testing::Lt(1)));
     }
-    EXPECT_EQ(intersection(drawing.loaded_box, Rect{vehicle_limits}.including({0, vehicle_limits.bottom + 1})),
-              drawing.loaded_box);
-    EXPECT_NEAR(drawing.box.bottom, vehicle_limits.bottom, 1);
+    constexpr double half_outline = 2.5;
+    EXPECT_GT(drawing.loaded_box.left, vehicle_limits.left - half_outline);
+    EXPECT_GT(drawing.loaded_box.top, vehicle_limits.top - half_outline);
+    EXPECT_LT(drawing.loaded_box.right, vehicle_limits.right + half_outline);
+    EXPECT_NEAR(drawing.loaded_box.bottom, vehicle_limits.bottom, 1);
 
     ASSERT_TRUE(drawing.tank_cap);
     const TestScreen body = unloaded("__setup", 0);
@@ -198,7 +206,8 @@ TEST_P(Vehicle, HasEveryNameThatTheRoomsAskFor) {
     for (const auto& [name, attachments] : loads.at(kind.key)) {
         const int slot = skeleton.find_slot(name);
         for (const auto& load : attachments) {
-            const int attachment = load.empty() ? skeleton.slots.at(slot).attachment : skeleton.find_attachment_name(load);
+            const int attachment =
+                load.empty() ? skeleton.slots.at(slot).attachment : skeleton.find_attachment_name(load);
             EXPECT_TRUE(skeleton.find_attachment(no_index, slot, attachment)) << load << " in " << name;
         }
     }
@@ -240,10 +249,29 @@ INSTANTIATE_TEST_SUITE_P(All, Vehicle, testing::ValuesIn(kinds));
 
 TEST(PuzzleTables, KeepTheRowsThatTheFirstVehiclesWereDrawnTo) {
     const std::map<std::string, std::vector<PartRow>> fixed{
-        {"g107_tractor_mower", {{4, 192, 99, -266}, {4, -65, 78, -266}, {3, 169, -6, -263}, {2, -121, -89, -263}, {1, -205, -5, -261}, {0, -36, -32, -264}}},
-        {"g13_mukovoz", {{3, 211, 142, -7}, {3, -11, 142, -7}, {3, -154, 142, -7}, {2, 245, -12, -5}, {1, 96, 10, -3}, {0, -188, 3, 0}}},
-        {"g22_pollinator_robot", {{5, 0, 117, 0}, {4, -37, -51, 0}, {3, 84, -61, -3}, {2, -99, -72, -8}, {1, -103, 146, -8}, {1, 103, 146, -8}}},
-        {"g3_reversible_plows", {{4, 261, 116, -137}, {4, -6, 96, -137}, {3, 39, -29, -136}, {2, 226, 43, -135}, {1, -178, -37, -133}}},
+        {"g107_tractor_mower",
+         {{4, 192, 99, -266},
+          {4, -65, 78, -266},
+          {3, 169, -6, -263},
+          {2, -121, -89, -263},
+          {1, -205, -5, -261},
+          {0, -36, -32, -264}}},
+        {"g13_mukovoz",
+         {{3, 211, 142, -7},
+          {3, -11, 142, -7},
+          {3, -154, 142, -7},
+          {2, 245, -12, -5},
+          {1, 96, 10, -3},
+          {0, -188, 3, 0}}},
+        {"g22_pollinator_robot",
+         {{5, 0, 117, 0},
+          {4, -37, -51, 0},
+          {3, 84, -61, -3},
+          {2, -99, -72, -8},
+          {1, -103, 146, -8},
+          {1, 103, 146, -8}}},
+        {"g3_reversible_plows",
+         {{4, 261, 116, -137}, {4, -6, 96, -137}, {3, 39, -29, -136}, {2, 226, 43, -135}, {1, -178, -37, -133}}},
     };
     for (const auto& [key, rows] : fixed) EXPECT_THAT(get_puzzle_pack(key), ElementsAreArray(rows)) << key;
 }

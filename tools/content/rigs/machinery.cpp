@@ -34,6 +34,13 @@ double wave_through(const Take& take, int frame, double period_seconds) {
     return std::sin(2 * std::numbers::pi * cycles * frame / take.last_frame());
 }
 
+// From the set-up pose an engine starts only after frame 1, on which the puzzle measures a vehicle.
+double engine_strength(const Take& take, int frame) {
+    if (frame == 1 && !take.animation.loops && take.animation.follows == none) return 0;
+    if (!take.animation.parks) return 1;
+    return std::clamp((take.last_frame() - parked_frames - frame) / settling_frames, 0.0, 1.0);
+}
+
 }  // namespace
 
 void slide_scenery(Take& take) {
@@ -60,27 +67,27 @@ void roll_wheels(Take& take) {
         for (int frame = 1; frame <= take.last_frame(); ++frame) {
             angles.push_back(angles.back() + degrees(steps[frame] / part.wheel_radius));
         }
-        // In a loop a wheel slips a little, to come back to where it started.
+        // In a loop, or when parking, a wheel slips a little, to come back to where it started.
         const double turns = std::abs(angles.back()) / 360;
-        const double slip = take.animation.loops && turns > 0.01 ? std::max(1.0, std::round(turns)) / turns : 1;
+        const bool comes_back = take.animation.loops || take.animation.parks;
+        const double slip = comes_back && turns > 0.01 ? std::max(1.0, std::round(turns)) / turns : 1;
         for (int frame = 0; frame <= take.last_frame(); ++frame) take.at(frame, wheel).turn += angles[frame] * slip;
     }
 }
 
 void rock_vehicles(Take& take) {
-    // The puzzle measures a vehicle on frame 1.
-    const bool starts_at_rest = !take.animation.loops && take.animation.follows == none;
     for (const Vehicle& vehicle : take.rig.vehicles) {
         const auto steps = steps_of(take, vehicle.part);
         double lean = 0;
         double swing = 0;
         for (int frame = 1; frame <= take.last_frame(); ++frame) {
             const double push = -(steps[frame] - steps[frame - 1]) * lean_per_acceleration;
-            swing += (std::clamp(push, -steepest_lean, steepest_lean) - lean) * spring_stiffness - swing * spring_damping;
+            swing +=
+                (std::clamp(push, -steepest_lean, steepest_lean) - lean) * spring_stiffness - swing * spring_damping;
             lean += swing;
 
             const double pace = std::min(1.0, std::abs(steps[frame]) / full_speed);
-            const double throb = frame == 1 && starts_at_rest ? 0 : wave_through(take, frame, throb_seconds);
+            const double throb = wave_through(take, frame, throb_seconds) * engine_strength(take, frame);
             const double jolt = wave_through(take, frame, jolt_seconds) * pace;
             PartState& body = take.at(frame, vehicle.body);
             body.turn += lean * std::min(1.0, (take.last_frame() - frame) / settling_frames) + 0.5 * jolt;

@@ -91,7 +91,7 @@ private:
 
     void start_animation(const Line& line) {
         if (line.words.size() < 2) throw line.error("an animation wants a name");
-        const Options options(line, 2, "from");
+        const Options options(line, 2, "from parks");
         const std::size_t numbers = line.words[0] == "still" ? 0 : 1;
         const auto length = options.numbers("", numbers, numbers);
         if (!length.empty() && (length[0] <= 0 || length[0] > longest_animation)) {
@@ -100,10 +100,12 @@ private:
         Animation animation{line, line.words[1], length.empty() ? 0 : seconds(length[0]), line.words[0] == "loop"};
         if (animation_named(animation.name) != none) throw line.error(cat(animation.name, " is there already"));
 
+        animation.parks = options.flag("parks");
         animation.follows = latest_change;
         if (const auto from = options.word("from")) {
             animation.follows = animation_named(*from);
-            if (animation.follows == none && from != "setup") throw line.error(cat("no animation above is called ", *from));
+            if (animation.follows == none && from != "setup")
+                throw line.error(cat("no animation above is called ", *from));
         }
         latest_change = animation.loops ? animation.follows : static_cast<int>(rig.animations.size());
         rig.animations.push_back(std::move(animation));
@@ -113,11 +115,13 @@ private:
         Motion motion{line};
         const std::size_t verb_at = read_time(line.words[0], motion) ? 1 : 0;
         if (verb_at < line.words.size()) motion.verb = verb_named(line.words[verb_at]);
-        if (!motion.verb) throw line.error(cat("\"", line.words[std::min(verb_at, line.words.size() - 1)], "\" is not known here"));
+        if (!motion.verb)
+            throw line.error(cat("\"", line.words[std::min(verb_at, line.words.size() - 1)], "\" is not known here"));
         if (verb_at + 1 == line.words.size()) throw line.error(cat(line.words[verb_at], " wants a part"));
 
         const std::string& targets = line.words[verb_at + 1];
-        motion.targets = motion.verb->takes == Takes::stream ? cast.streams_named(line, targets) : cast.parts_named(line, targets);
+        motion.targets =
+            motion.verb->takes == Takes::stream ? cast.streams_named(line, targets) : cast.parts_named(line, targets);
 
         const Options options(line, verb_at + 2, cat(timing_keywords, motion.verb->keywords));
         motion.easing = easing_from(options);
@@ -141,7 +145,8 @@ private:
             if (options.words(keyword).size() != 1) throw line.error(cat("this motion wants ", what));
             return options.words(keyword)[0];
         };
-        if (verb.takes != Takes::numbers && verb.takes != Takes::colour && verb.takes != Takes::picture) options.flag("");
+        if (verb.takes != Takes::numbers && verb.takes != Takes::colour && verb.takes != Takes::picture)
+            options.flag("");
         switch (verb.takes) {
             case Takes::nothing:
             case Takes::stream: break;
@@ -156,7 +161,8 @@ private:
             case Takes::carrier: motion.others = {cast.part_named(line, required("to", "to and a part"))}; break;
             case Takes::neighbour:
                 motion.behind = options.has("behind");
-                motion.others = cast.parts_named(line, required(motion.behind ? "behind" : "over", "behind or over, and a part"));
+                motion.others =
+                    cast.parts_named(line, required(motion.behind ? "behind" : "over", "behind or over, and a part"));
                 break;
         }
         if (&verb != verb_named("scroll")) return;
@@ -193,7 +199,8 @@ Rig read_rig(const Artwork& artwork, const std::string& path, std::string_view t
         rig.sources += fmt::format("\n{}", fmt::join(line.words, " "));
         if (line.words[0] != "skin") continue;
         const Options options(line, 2, "swap");
-        if (line.words.size() < 2 || !options.plain().empty()) throw line.error("skin wants a name, and swap with colours");
+        if (line.words.size() < 2 || !options.plain().empty())
+            throw line.error("skin wants a name, and swap with colours");
         Variation colours;
         try {
             colours.add("swap", fmt::to_string(fmt::join(options.words("swap"), " ")));

@@ -9,7 +9,8 @@
 #include "rigs/matrix.h"
 #include "rigs/script.h"
 
-// A rig as read: its parts, what they show, and the motions of its animations. Parts and slots are known by their index.
+// A rig as read: its parts, what they show, and the motions of its animations. Parts and slots are known by their
+// index.
 namespace corvantis::rigs {
 
 inline constexpr int none = -1;
@@ -19,9 +20,7 @@ using Tint = std::array<double, 3>;
 
 // A part at one moment, measured from its parent. Angles are clockwise.
 struct PartState {
-    Matrix matrix() const {
-        return {rotated({scale.x, 0}, -turn), rotated({0, scale.y}, -turn - shear), position};
-    }
+    Matrix matrix() const { return {rotated({scale.x, 0}, -turn), rotated({0, scale.y}, -turn - shear), position}; }
 
     Vec2 position;
     double turn = 0;
@@ -50,8 +49,8 @@ struct Part {
     double density = 0;
     double wheel_radius = 0;
     bool in_row = false;
-    double phase = 0;    // keeps the copies of a row from moving as one
-    Vec2 lap;            // the left end and the length of the row that it scrolls round in
+    double phase = 0;  // keeps the copies of a row from moving as one
+    Vec2 lap;          // the left end and the length of the row that it scrolls round in
     bool scrolls = false;
 };
 
@@ -144,7 +143,11 @@ struct Animation {
     bool loops = false;
     int follows = none;  // the animation whose end it starts from
     std::vector<Motion> motions;
+    bool parks = false;  // it ends with the engines off and the wheels as they began, so that it can be stopped there
 };
+
+// How long before its end an animation that parks has come to rest.
+inline constexpr int parked_frames = 3;
 
 struct Rig {
     bool is_within(int part, int ancestor) const {

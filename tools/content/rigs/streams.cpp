@@ -22,7 +22,9 @@ void fly(Take& take, const Stream& stream, Flight flight) {
         return take.moments[std::clamp(static_cast<int>(std::lround(frame)), 0, take.last_frame())];
     };
     const auto seen_by_bit = [&](const Place& place, double frame) {
-        return parent_world_of(rig, moment_at(frame), flight.bit).inverse().apply(world_of(rig, moment_at(frame), place));
+        return parent_world_of(rig, moment_at(frame), flight.bit)
+            .inverse()
+            .apply(world_of(rig, moment_at(frame), place));
     };
     const auto within = [&](Vec2 reach) { return Vec2{flight.dice.spread(reach.x), flight.dice.spread(reach.y)}; };
     if (!is_shown(rig, moment_at(flight.birth), stream.from.part)) return;
@@ -56,7 +58,9 @@ void pour(Take& take, const Cue& cue) {
     const int rounds = std::max(1, static_cast<int>(std::lround(take.last_frame() / usual_life)));
     const double life = cue.fills_animation ? static_cast<double>(take.last_frame()) / rounds : usual_life;
     const bool is_under_way = cue.fills_animation && (take.animation.loops || take.animation.follows != none);
-    const double last_birth = cue.fills_animation ? cue.last : std::min<double>(cue.last, take.last_frame() - life);
+    const bool runs_on = cue.fills_animation && !take.animation.parks;
+    const int last_landing = take.last_frame() - (take.animation.parks ? parked_frames : 0);
+    const double last_birth = runs_on ? cue.last : std::min<double>(cue.last, last_landing - life);
 
     for (std::size_t index = 0; index < stream.bits.size(); ++index) {
         const double delay = life * static_cast<double>(index) / static_cast<double>(stream.bits.size());

@@ -30,8 +30,8 @@ Adjustment adjustment_for(std::string_view key) {
 
 // The vehicle along x or along y.
 struct Extent {
-    double loaded_start = 0;
-    double start = 0;
+    double skeleton_start = 0;
+    double start = 0;  // of the contour, in its own size
     double end = 0;
     double shift = 0;
     double scale = 1;
@@ -39,9 +39,9 @@ struct Extent {
     // The puzzle lays the picture's corner on that of the skeleton and the contour, both drawn at the root. So the
     // anchor decides how far the picture reaches from its middle; none if that would cut the vehicle off.
     std::optional<double> reach_from(double anchor) const {
-        const double contour_start = std::floor((start - anchor) / scale);
-        const double reach = anchor - shift - std::min(loaded_start, contour_start);
-        if (reach < -contour_start || reach < (end - anchor) / scale) return {};
+        const double contour_start = std::round(start - anchor / scale);
+        const double reach = anchor - shift - std::min(skeleton_start, contour_start);
+        if (reach < -contour_start || reach < end - anchor / scale) return {};
         return reach;
     }
 
@@ -55,14 +55,19 @@ struct Extent {
 
 PuzzleLayout puzzle_layout(const VehicleDrawing& vehicle) {
     const auto [key, best, shift, scale] = adjustment_for(vehicle.key);
-    const Extent across{vehicle.loaded_box.left, vehicle.box.left, vehicle.box.right, shift, scale};
-    const Extent down{vehicle.loaded_box.top, vehicle.box.top, vehicle.box.bottom, 0, scale};
+    // Measured about the anchor, where the picture's pixels will lie.
+    const Rect contour = solid_box(fmt::format(R"svg(<g transform="scale({}) translate({} {})">{}</g>)svg", 1 / scale,
+                                               -best.x, -best.y, vehicle.markup))
+                             .moved(best / scale);
+    const Extent across{vehicle.loaded_box.left, contour.left, contour.right, shift, scale};
+    const Extent down{vehicle.loaded_box.top, contour.top, contour.bottom, 0, scale};
 
     const Vec2 anchor = vehicle.anchor.value_or(Vec2{across.first_anchor_from(best.x), down.first_anchor_from(best.y)});
     const auto reach_x = across.reach_from(anchor.x);
     const auto reach_y = down.reach_from(anchor.y);
     if (!reach_x || !reach_y) {
-        throw SourceError(vehicle_source(vehicle.key), 1, "the anchor lies above or to the left of the vehicle's middle");
+        throw SourceError(vehicle_source(vehicle.key), 1,
+                          "the anchor lies above or to the left of the vehicle's middle");
     }
     return {anchor, Rect::around(anchor, Vec2{*reach_x, *reach_y} * (2 * scale)), scale};
 }

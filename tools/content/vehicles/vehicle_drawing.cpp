@@ -7,17 +7,6 @@ namespace {
 
 constexpr std::string_view vehicle_folder = "vehicles/";
 
-// The box as the puzzle measures it: in whole units, and without what is as faint as a shadow.
-Rect solid_box(const std::string& markup) {
-    constexpr unsigned faint = 60;
-    Cutout cutout = render_cutout(markup, 1);
-    for (auto& pixel : cutout.canvas.pixels) {
-        if (pixel >> 24 <= faint) pixel = 0;
-    }
-    const PixelBox solid = cutout.canvas.painted_box();
-    return Rect::at(cutout.box.top_left() + Vec2(solid.x, solid.y), Vec2(solid.width, solid.height));
-}
-
 Vec2 rounded(Vec2 point) { return {std::round(point.x), std::round(point.y)}; }
 
 std::optional<Vec2> point_at(SvgNode source, const char* attribute) {
@@ -76,10 +65,19 @@ VehicleDrawing::VehicleDrawing(const Artwork& artwork, const std::string& vehicl
         pieces[number] = read_piece({whole.file, written[layer]}, drawing, drawn, layer);
     }
     markup = drawing.markup(drawn);
-    box = solid_box(markup);
     loaded_box = solid_box(loaded_markup(artwork, key));
     anchor = point_at(whole, "anchor");
     tank_cap = point_at(whole, "tank-cap");
+}
+
+Rect solid_box(const std::string& markup) {
+    constexpr unsigned faint = 60;
+    Cutout cutout = render_cutout(markup, 1);
+    for (auto& pixel : cutout.canvas.pixels) {
+        if (pixel >> 24 <= faint) pixel = 0;
+    }
+    const PixelBox solid = cutout.canvas.painted_box();
+    return Rect::at(cutout.box.top_left() + Vec2(solid.x, solid.y), Vec2(solid.width, solid.height));
 }
 
 std::string vehicle_source(std::string_view key) { return cat(vehicle_folder, key, ".svg"); }

@@ -27,11 +27,13 @@ struct VehicleDrawing {
     std::string key;
     std::vector<VehiclePiece> pieces;  // by part number
     std::string markup;                // all the pieces
-    Rect box;                          // of the pieces
-    Rect loaded_box;                   // with the loads that the skeleton starts with
+    Rect loaded_box;                   // of the pieces and the loads that the skeleton starts with
     std::optional<Vec2> anchor;
     std::optional<Vec2> tank_cap;
 };
+
+// The box as the puzzle measures it: in whole units, and without what is as faint as a shadow.
+Rect solid_box(const std::string& markup);
 
 std::string vehicle_source(std::string_view key);
 
