@@ -9,6 +9,8 @@
 #include "platform/providers/json_remote_config.h"
 #include "platform/providers/pack_downloader.h"
 #include "platform/providers/theora_player.h"
+#include "runtime/device/device.h"
+#include "runtime/world/async.h"
 
 namespace corvantis {
 
@@ -33,7 +35,10 @@ struct OutsideServices::Providers {
 OutsideServices::OutsideServices(Settings settings, Pace pace, std::string deep_link)
     : given_settings(std::move(settings)),
       pace(pace),
-      providers(std::make_unique<Providers>(given_settings, std::move(deep_link))) {}
+      providers(std::make_unique<Providers>(given_settings, std::move(deep_link))) {
+    // The installed content is read where it lies, so there is nothing to copy and nothing to wait for.
+    if (device().platform() == Platform::android) post_async(AsyncEvent{std::string{RemoteAssets::copied_answer_id}});
+}
 
 OutsideServices::~OutsideServices() = default;
 

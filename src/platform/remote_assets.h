@@ -16,6 +16,7 @@ using AssetGroups = std::vector<std::string>;
 class RemoteAssets : public Current<RemoteAssets> {
 public:
     static constexpr std::string_view answer_id = "remote_assets";
+    static constexpr std::string_view copied_answer_id = "assets_copy";  // once, at the start, on Android
 
     virtual ~RemoteAssets() = default;
 

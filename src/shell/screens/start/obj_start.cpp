@@ -54,7 +54,7 @@ void obj_start::on_create() {
 }
 
 void obj_start::on_async(const AsyncEvent& answer) {
-    if (answer.id() != "assets_copy" || assets_init) return;
+    if (answer.id() != RemoteAssets::copied_answer_id || assets_init) return;
 
     assets_init = true;
     if (!files().data_exists(first_start_marker)) {
