@@ -1,8 +1,14 @@
 #include "app/room_table.h"
 
+#include "localisation/lang_control.h"
+#include "localisation/obj_lang_menu.h"
 #include "runtime/world/world.h"
+#include "services/age/obj_age_input_window.h"
 #include "services/analytics/heartbeats.h"
 #include "services/buttons/obj_btnBack.h"
+#include "services/gate/obj_btnParental.h"
+#include "services/parent_corner/parent_corner.h"
+#include "services/video/obj_movie_player.h"
 #include "shell/kit/stages/stage_tables.h"
 #include "shell/screens/carousel/obj_menu_carousel.h"
 #include "shell/screens/map/obj_map_control.h"
@@ -27,6 +33,8 @@ void logo_room() {
 void map_room() {
     enter_main_menu();
     place<obj_map_control>();
+    place<obj_btnParental>({64, 64});
+    place<obj_lang_menu>();
 }
 
 void carousel_room() {
@@ -34,33 +42,19 @@ void carousel_room() {
     place<obj_btnBack>({60, 60});
 }
 
-void assembly_room() {
-    place_pause_button();
-}
+void assembly_room() { place_pause_button(); }
 
-void fuel_room() {
-    place_pause_button();
-}
+void fuel_room() { place_pause_button(); }
 
-void loading_room() {
-    place_pause_button();
-}
+void loading_room() { place_pause_button(); }
 
-void race_room() {
-    place_pause_button();
-}
+void race_room() { place_pause_button(); }
 
-void field_room() {
-    place_pause_button();
-}
+void field_room() { place_pause_button(); }
 
-void wash_room() {
-    place_pause_button();
-}
+void wash_room() { place_pause_button(); }
 
-void parade_room() {
-    place_pause_button();
-}
+void parade_room() { place_pause_button(); }
 
 }  // namespace
 
@@ -70,6 +64,10 @@ std::vector<RoomDefinition> room_table() {
         {rm_menu, "rm_menu", map_room},
         {rm_menu_stage, "rm_menu_stage", carousel_room},
         {rm_pause, "rm_pause"},
+        {rm_langSel, "rm_langSel", build_language_room},
+        {rm_parental, "rm_parental", build_parent_corner_room},
+        {rm_age_input, "rm_age_input", build_age_room},
+        {rm_fakeshot, "rm_fakeshot", build_video_room},
 
         {rm_puzzle, "rm_puzzle", assembly_room},
         {rm_gas, "rm_gas", fuel_room},

@@ -16,6 +16,7 @@ namespace corvantis {
 class Adverts : public Current<Adverts> {
 public:
     static constexpr std::string_view answer_id = "iron_source";
+    static constexpr int adult_age = 14;
 
     virtual ~Adverts() = default;
 

@@ -11,7 +11,6 @@ namespace corvantis {
 namespace {
 
 constexpr Vec2 banner_units{320, 50};
-constexpr int oldest_child = 13;
 constexpr std::string_view consent_file = "adverts.ini";
 constexpr std::string_view unknown_consent = "unknown";
 
@@ -70,7 +69,7 @@ std::string CatalogueAdverts::consent() const { return IniFile(consent_file).tex
 // The age itself is not kept.
 void CatalogueAdverts::set_age(int years) {
     IniFile file(consent_file);
-    file.set("consent", "user", years > oldest_child ? "adult" : "child");
+    file.set("consent", "user", years >= adult_age ? "adult" : "child");
     file.save();
     answer("cmp", "consent_get");
 }

@@ -3,6 +3,7 @@
 #include "runtime/device/device.h"
 #include "runtime/graphics/draw.h"
 #include "runtime/world/queries.h"
+#include "services/parent_corner/parent_corner.h"
 #include "shell/kit/display/sprite_cache.h"
 #include "shell/kit/stages/houses.h"
 #include "shell/kit/state/globals.h"
@@ -16,7 +17,7 @@ Sprite load_background(std::string_view file, std::string_view name) {
 }
 
 Sprite parent_corner_backdrop() {
-    return device().platform() == Platform::ios
+    return room_config() == ios_corner
                ? load_background("bg_parental", "rm7_3_2_parent_corner_paid_ios")
                : load_background("rm7_3_2_parent_corner_paid_bg", "rm7_3_2_parent_corner_paid_bg");
 }
@@ -58,7 +59,8 @@ void obj_bg::load_backdrop() {
         case rm_menu:
         case rm_gm_racing: return set_sprite(loadSprite("map_menu/main_menu_bg.png", "spr_bg_map"));
         case rm_menu_stage:
-            return set_sprite(load_background("spr_bg_main_menu_" + get_name_chapter(global().cur_chapter), "spr_bg_stage"));
+            return set_sprite(
+                load_background("spr_bg_main_menu_" + get_name_chapter(global().cur_chapter), "spr_bg_stage"));
         case rm_langSel: return set_sprite(load_background("spr_parentalBack", "spr_bg1"));
         case rm_parental: return set_sprite(parent_corner_backdrop());
         case rm_parade: return load_parade_backdrop();

@@ -1,20 +1,26 @@
 #include "playtest/players/players.h"
 
+#include "platform/adverts.h"
 #include "runtime/world/queries.h"
+#include "services/gate/obj_captcha.h"
 #include "shell/kit/windows/obj_btn.h"
 #include "shell/kit/windows/obj_dlg.h"
 
 namespace corvantis {
 
 void play_room(Child& child) {
+    if (const auto cross = adverts().interstitial_cross()) return close_interstitial(child, *cross);
     if (exists<obj_btn>(&obj_btn::btn_frozen)) return;
-    if (exists<obj_dlg>()) return child.game.hit_key(Key::back);
+    if (room() == rm_langSel) return play_language_room(child);
+    if (exists<obj_dlg>() || exists<obj_captcha>()) return child.game.hit_key(Key::back);
 
     switch (room()) {
         case rm_start: return;
         case rm_menu: return play_map(child);
         case rm_menu_stage: return play_carousel(child);
         case rm_pause: return play_pause(child);
+        case rm_parental: return child.game.hit_key(Key::back);
+        case rm_age_input: return play_age_room(child);
 
         default: return;
     }

@@ -12,4 +12,9 @@ void play_map(Child& child);
 void play_carousel(Child& child);
 void play_pause(Child& child);
 
+// With a parent's help.
+void play_language_room(Child& child);
+void play_age_room(Child& child);
+void close_interstitial(Child& child, const Rect& cross);
+
 }  // namespace corvantis

@@ -21,6 +21,13 @@ enum class Sound;
 
 enum class AgeGate { not_asked, asked, shown };
 
+// The video advert, as the remote configuration has set it up.
+struct AdvideoSettings {
+    bool advideo_enabled = false;
+    double advideo_test_number = 0;  // names its events
+    std::optional<Room> next_room;   // where to go when it cannot be shown
+};
+
 // What the rooms share for the length of a run.
 struct Globals : Current<Globals> {
     // The stores, and the settings that are read all the time.
@@ -73,6 +80,9 @@ struct Globals : Current<Globals> {
     bool remote_init = false;  // the remote configuration has answered
     bool banner_chek = false;  // the banner was tapped
     AgeGate show_age_window = AgeGate::not_asked;
+    double enable_advideo = 0;
+    double advideo_ab_test_iteration = 0;
+    std::optional<AdvideoSettings> advideo_str;
 };
 
 inline Globals& global() { return Globals::current(); }

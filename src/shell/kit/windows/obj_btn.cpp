@@ -22,9 +22,13 @@ void obj_btn::on_user_event(int event) {
 }
 
 void obj_btn::start_pulse() {
+    if (!btn_frozen()) snd(Sound::button_click);
+    start_silent_pulse();
+}
+
+void obj_btn::start_silent_pulse() {
     if (btn_frozen()) return;
 
-    snd(Sound::button_click);
     btn_pos = btn_delta_pos;
     btn_start_scale = scale.x;
     for (obj_btn& other : each<obj_btn>()) {

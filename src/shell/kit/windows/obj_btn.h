@@ -27,6 +27,7 @@ protected:
     void on_destroy() override;
 
     void start_pulse();
+    void start_silent_pulse();
 
 private:
     double btn_pos = 0;  // how far the pulse has come, 0 to 1

@@ -1,8 +1,10 @@
 #include "shell/screens/dialogs/get_dialog.h"
 
+#include "localisation/lang_control.h"
 #include "runtime/device/device.h"
 #include "runtime/world/queries.h"
 #include "services/buttons/store_actions.h"
+#include "services/promotion/obj_spromo_btn.h"
 #include "shell/kit/display/labels.h"
 #include "shell/kit/display/sprite_cache.h"
 #include "shell/kit/display/view.h"
@@ -41,6 +43,19 @@ public:
         picture(0, "UI/dlg/spr_pic_dlg7_7.png", "spr_dlg_pic");
     }
 
+    // Only its buttons lead out of it.
+    void start_lang() {
+        dialog.track_back_key = false;
+        dialog.set_scale(1);
+        dialog.scr->on_tap = {};
+        destroy(dialog.ist);
+        button(4, TextSlot::retry_download, scr_retry_download);
+        button(5, TextSlot::start_en_language, scr_def_lang);
+        button(6, TextSlot::select_another_language, scr_another_lang);
+        text(3, TextSlot::no_internet_large);
+        picture(2, "UI/dlg/spr_dlg5_6.png", "no_inet");
+    }
+
 private:
     template <class Element, class... Arguments>
     Ref<Element> add(Vec2 position, double layer, Arguments&&... arguments) {
@@ -75,6 +90,8 @@ void get_dialog(obj_dlg& dialog) {
     if (dialog.name == "no_inet") contents.no_inet();
     if (dialog.name == "exit") contents.exit();
     if (dialog.name == "rate_us") contents.rate_us();
+    if (dialog.name == "start_lang") contents.start_lang();
+    if (dialog.name == "spromo") fill_spromo_dialog(dialog);
 }
 
 }  // namespace corvantis

@@ -1,5 +1,6 @@
 #include "shell/screens/map/obj_map_house.h"
 
+#include "localisation/obj_download_lvl.h"
 #include "runtime/device/device.h"
 #include "runtime/files/files.h"
 #include "runtime/graphics/draw.h"
@@ -7,6 +8,7 @@
 #include "services/analytics/send_event.h"
 #include "shell/kit/display/room_change.h"
 #include "shell/kit/display/sprite_cache.h"
+#include "shell/kit/display/view.h"
 #include "shell/kit/stages/houses.h"
 #include "shell/kit/state/settings.h"
 #include "shell/kit/support/debug_log.h"
@@ -50,7 +52,9 @@ void obj_map_house::on_action() {
 
     if (download) {
         enter();
-    } else if (!device().online()) {
+    } else if (device().online()) {
+        create<obj_download_lvl>(view().centre(), ind);
+    } else {
         open_dialog("no_inet");
     }
 }

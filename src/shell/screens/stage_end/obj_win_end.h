@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/audio/audio.h"
+#include "shell/kit/stages/stage_flow.h"
 #include "shell/kit/windows/curtain.h"
 
 namespace corvantis {
@@ -32,8 +33,5 @@ private:
     bool inter_end = false;  // and has been let go on
     Voice e_snd;
 };
-
-// Stores the progress, and enters that stage of the current house, or the carousel after the last.
-void set_next_lvl(int next_stage);
 
 }  // namespace corvantis

@@ -7,12 +7,14 @@
 #include "runtime/world/async.h"
 #include "runtime/world/queries.h"
 #include "services/analytics/Analytic.h"
+#include "services/config/Remote_Monetization.h"
 #include "shell/kit/display/room_change.h"
 #include "shell/kit/sound/obj_fsnd.h"
 #include "shell/kit/sound_assets.h"
 #include "shell/kit/stages/houses.h"
 #include "shell/kit/state/settings.h"
 #include "shell/kit/support/debug_log.h"
+#include "shell/screens/carousel/obj_next_house.h"
 #include "shell/screens/dialogs/get_dialog.h"
 #include "shell/screens/start/room_music.h"
 #include "shell/screens/start/shared_labels.h"
@@ -49,6 +51,7 @@ void Billing::on_create() {
     persistent = true;
     depth = -200;
     create<Analytic>({1, 1});
+    create<Remote_Monetization>({1, 1});
     adopt_language();
     update_prompt.open_store();
 }
@@ -59,9 +62,12 @@ void Billing::on_room_start() {
 
     const int house = global().cur_chapter;
     if (room() == rm_menu) arrive_on_map();
-    if (room() == rm_menu_stage && is_house(house) && get_progress(house) == 0) snd_lfplay("gc_" + get_name_chapter(house));
+    if (room() == rm_menu_stage && is_house(house) && get_progress(house) == 0)
+        snd_lfplay("gc_" + get_name_chapter(house));
     if (global().room_pre == rm_langSel) adopt_language();
 }
+
+void Billing::scr_show_prew() { corvantis::scr_show_prew(); }
 
 void Billing::arrive_on_map() {
     const bool just_installed = global().run_count == 1 && device().online();

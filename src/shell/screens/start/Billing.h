@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/world/instance.h"
+#include "services/gate/obj_captcha.h"
 #include "shell/kit/windows/obj_dlg.h"
 #include "shell/screens/start/update_prompt.h"
 
@@ -8,7 +9,7 @@ namespace corvantis {
 
 // The global controller. In every room it picks the music; it greets the child, keeps the labels in the current
 // language, offers the rate and update prompts, and follows a deep link.
-class Billing : public Instance, public DialogBuilder {
+class Billing : public Instance, public DialogBuilder, public PreviewOffer {
 private:
     enum Alarm { update_rule = 2, rate_rule = 4 };
 
@@ -18,6 +19,7 @@ private:
     void on_alarm(int alarm) override;
     void on_async(const AsyncEvent& answer) override;
     void get_dialog(obj_dlg& dialog) override;
+    void scr_show_prew() override;
 
     void arrive_on_map();
     void offer_rating();

@@ -1,6 +1,6 @@
 #include "shell/screens/start/obj_start.h"
 
-#include "platform/remote_assets.h"
+#include "localisation/languages.h"
 #include "runtime/base/random.h"
 #include "runtime/device/device.h"
 #include "runtime/files/files.h"
@@ -8,7 +8,11 @@
 #include "runtime/world/async.h"
 #include "runtime/world/queries.h"
 #include "services/adverts/mediation.h"
+#include "services/age/obj_age_input_controller.h"
 #include "services/analytics/send_event.h"
+#include "services/parent_corner/parent_corner.h"
+#include "services/promotion/obj_SPromo.h"
+#include "services/promotion/obj_ipromo_control.h"
 #include "shell/kit/display/room_change.h"
 #include "shell/kit/sound/snd.h"
 #include "shell/kit/state/settings.h"
@@ -30,15 +34,11 @@ void startupset() {
     get_setting();
 }
 
-bool voice_pack_missing() {
-    const std::string& language = global().current_mod;
-    return !any_equals(language, no_language, "en") && !remote_assets().ready({"sound/" + language});
-}
-
 }  // namespace
 
 void obj_start::on_create() {
     startupset();
+    create_at_depth<obj_age_input_controller>({}, 0);
     assets_init = device().platform() != Platform::android;
 
     if (on_desktop()) {
@@ -75,6 +75,9 @@ void obj_start::create_run_long_objects() {
     create<Billing>({1, 1});
     create<obj_mtPool>({1, 1});
     create<obj_bg>({1, 1});
+    create<obj_SPromo>({1, 1});
+    create<obj_ipromo_control>({1, 1});
+    create<ParentCorner>({1, 1});
     set_alarm(start_adverts, start_optimize ? first_start_wait : short_wait);
 }
 
@@ -94,8 +97,8 @@ void obj_start::on_draw() {
 
 void obj_start::enter_first_room() {
     sprite().free();
-    global().update_lang = voice_pack_missing();
-    const bool needs_language = global().update_lang || global().current_mod == no_language;
+    global().update_lang = language_chosen() && !voice_ready(global().current_mod);
+    const bool needs_language = global().update_lang || !language_chosen();
     room_goto_ext(needs_language ? rm_langSel : rm_menu, Transition::fade, Sprites::clear);
 }
 

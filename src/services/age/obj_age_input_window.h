@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include "shell/kit/touch/mtObj.h"
+#include "shell/kit/windows/obj_btn.h"
+
+namespace corvantis {
+
+// Asks an adult for the year of their birth. Confirming one is the only way out.
+class obj_age_input_window : public mtObj {
+public:
+    std::optional<int> age;  // chosen on the wheel
+
+    void confirm();
+
+private:
+    void on_create() override;
+    void on_press() override;
+    void on_draw() override;
+    void on_destroy() override;
+
+    void open_wheel();
+
+    double blink_c = 0;  // the phase of the highlight, which pulses until a year is chosen
+};
+
+class obj_age_input_confirm : public obj_btn {
+private:
+    void on_create() override;
+    void on_press() override { start_silent_pulse(); }
+    void on_action() override;
+    void on_draw() override;
+};
+
+// The link to the privacy page.
+class obj_age_input_link : public mtObj {
+private:
+    void on_create() override;
+    void on_press() override;
+    void on_destroy() override { sprite().free(); }
+};
+
+void build_age_room();
+
+}  // namespace corvantis

@@ -1,0 +1,127 @@
+#include "platform/remote_assets.h"
+#include "platform/service_bench.h"
+#include "runtime/base/strings.h"
+#include "runtime/files/json.h"
+#include "runtime/files/sha256.h"
+
+namespace corvantis {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Packs : ServiceBench {
+    Packs() {
+        write_file(folders.installed_dir() / "garage/a.json", "{}");
+        publish("old ");
+        settings.packs_url = server.url();
+    }
+
+    void publish(const std::string& edition) {
+        Json::Object groups;
+        for (const std::string group : {"sound/ru", "sound/de", "chapter/citrus"}) {
+            Json::Array rows;
+            for (const std::string name : {"first", "last one"}) {
+                const std::string path = cat(group, '/', name);
+                const std::string bytes = edition + name;
+                write_file(site / path, bytes);
+                rows.emplace_back(
+                    Json::Object{{"path", path}, {"size", static_cast<int>(bytes.size())}, {"sha256", sha256(bytes)}});
+            }
+            groups.emplace_back(group, rows);
+        }
+        write_file(site / "manifest.json", Json(Json::Object{{"groups", groups}}).dump());
+    }
+
+    std::string fetch(const AssetGroups& groups) {
+        return remote_assets().download(groups) ? answers("status").back() : "refused";
+    }
+};
+
+TEST_F(Packs, FetchesOnlyWhatIsAbsentAndRemembersItWithoutTheServer) {
+    start();
+    answers("status");
+    EXPECT_THAT(remote_assets().list("sound"), ElementsAre("de", "ru"));
+    EXPECT_FALSE(remote_assets().ready({"garage", "sound/de"}));
+    EXPECT_EQ(fetch({"sound/de"}), "complete");
+
+    const auto asked_before = server.requests().size();
+    EXPECT_EQ(fetch({"garage", "sound/de", "chapter/citrus", "chapter/citrus"}), "complete");
+    EXPECT_EQ(server.requests().size() - asked_before, 3);  // the manifest and two files
+    EXPECT_EQ(last_answers.front().number("total_size"), 21);
+    EXPECT_EQ(last_answers.front().number("downloaded_size"), 21);
+
+    settings.packs_url = WebServer::refusing_url();
+    start();
+    EXPECT_TRUE(remote_assets().ready({"garage", "sound/de", "chapter/citrus"}));
+    EXPECT_THAT(remote_assets().list("sound"), ElementsAre("de", "ru"));
+    EXPECT_EQ(fetch({"sound/ru"}), "error");
+    EXPECT_EQ(folders.read("sound/de/last one"), "old last one");
+}
+
+TEST_F(Packs, AFailedUpdateLeavesTheOldGroupWhole) {
+    settings.stall_seconds = 1;
+    start();
+    ASSERT_EQ(fetch({"sound/de"}), "complete");
+    publish("new ");
+
+    for (const char* path : {"manifest", "last"}) {
+        for (const Fault fault : {Fault::not_found, Fault::server_error, Fault::stall, Fault::short_body,
+                                  Fault::long_body, Fault::wrong_bytes, Fault::redirect_to_file}) {
+            server.misbehave(fault, path);
+            EXPECT_EQ(fetch({"sound/de"}), "error") << path << static_cast<int>(fault);
+            EXPECT_EQ(folders.read("sound/de/first"), "old first");
+        }
+    }
+    EXPECT_FALSE(remote_assets().ready({"sound/de"}));
+
+    server.misbehave(Fault::none);
+    EXPECT_EQ(fetch({"sound/de"}), "complete");
+    EXPECT_EQ(folders.read("sound/de/first"), "new first");
+}
+
+TEST_F(Packs, CancelStopsAStalledDownloadAndNoAnswerFollows) {
+    settings.stall_seconds = 1e6;
+    start(OutsideServices::Pace::free);
+    server.misbehave(Fault::stall, "last");
+    remote_assets().download({"sound/de"});
+    server.wait_until_stalled();
+    EXPECT_THAT(answers("status"), ElementsAre("download"));
+    EXPECT_FALSE(folders.exists("sound/de/first"));
+
+    remote_assets().cancel();
+    server.misbehave(Fault::none);
+    services->wait();
+    EXPECT_THAT(answers("status"), IsEmpty());
+    EXPECT_FALSE(remote_assets().ready({"sound/de"}));
+}
+
+TEST_F(Packs, WhatAKilledRunLeftIsNeverUsed) {
+    write_file(folders.data_path("downloading/sound/de/half"), "half");
+    start();
+    EXPECT_FALSE(remote_assets().ready({"sound/de"}));
+    EXPECT_EQ(fetch({"sound/de"}), "complete");
+    EXPECT_FALSE(folders.exists("sound/de/half"));
+}
+
+TEST_F(Packs, NothingIsWrittenOutsideTheContentFolder) {
+    const auto outside = root.path() / "outside";
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directories(folders.downloaded_dir());
+    std::filesystem::create_directory_symlink(outside, folders.downloaded_dir() / "chapter");
+    start();
+    EXPECT_EQ(fetch({"chapter/citrus"}), "error");
+    EXPECT_EQ(fetch({"../outside"}), "refused");
+    EXPECT_FALSE(remote_assets().ready({"../outside"}));
+
+    write_file(site / "outside/x", "x");
+    for (const std::string path : {"sound/de/../../../../outside/x", "outside/x", (outside / "x").c_str()}) {
+        write_file(site / "manifest.json", cat(R"({"groups": {"sound/de": [{"path": ")", path,
+                                               R"(", "size": 1, "sha256": ")", sha256("x"), R"("}]}})"));
+        EXPECT_EQ(fetch({"sound/de"}), "error") << path;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+}
+
+}  // namespace
+}  // namespace corvantis
