@@ -1,6 +1,7 @@
 #include "shell/screens/start/obj_start.h"
 
 #include "localisation/languages.h"
+#include "platform/remote_assets.h"
 #include "runtime/base/random.h"
 #include "runtime/device/device.h"
 #include "runtime/files/files.h"
