@@ -34,7 +34,7 @@ void map_room() {
     enter_main_menu();
     place<obj_map_control>();
     place<obj_btnParental>({64, 64});
-    place<obj_lang_menu>();
+    place<obj_lang_menu>({896, 64});
 }
 
 void carousel_room() {

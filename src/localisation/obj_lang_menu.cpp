@@ -10,7 +10,6 @@ namespace corvantis {
 
 void obj_lang_menu::on_create() {
     set_sprite(loadSprite(language_picture(get_lang(global().current_mod)), "spr_lang_menu"));
-    position = {896, 64};
     depth = -2;
 }
 
