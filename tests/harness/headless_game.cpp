@@ -33,13 +33,6 @@ void write_settings(const GameSetup& setup) {
 
 Vec2 on_screen(Vec2 point) { return scaled(point - camera().top_left(), {1 / camera().width(), 1 / camera().height()}); }
 
-void fetch_pack(int house) {
-    if (!is_house(house) || house_present(house)) return;
-
-    remote_assets().download(house_asset_groups(get_name_chapter(house)));
-    outside_services().wait();
-}
-
 template <class T>
 void append(std::vector<T>& all, std::vector<T> more) {
     std::ranges::move(more, std::back_inserter(all));
@@ -61,11 +54,12 @@ HeadlessGame::HeadlessGame(GameSetup setup) {
 
 void HeadlessGame::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
-        runtime().run_frame();
+        run_frame();
         collect();
-        after_frame();
     }
 }
+
+void HeadlessGame::run_frame() { runtime().run_frame(); }
 
 void HeadlessGame::collect() {
     append(events, analytics().take_recent());
@@ -118,6 +112,13 @@ void HeadlessGame::suspend_and_resume() {
     runtime().suspend();
     step();
     runtime().resume();
+}
+
+void HeadlessGame::fetch_pack(int house) {
+    if (!is_house(house) || house_present(house)) return;
+
+    remote_assets().download(house_asset_groups(get_name_chapter(house)));
+    outside_services().wait();
 }
 
 void HeadlessGame::jump_to(int house, int stage, Room target) {

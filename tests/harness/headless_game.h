@@ -47,6 +47,7 @@ public:
 
     // Sits out the logo, fetches the house's pack, and enters that room of that stage.
     void jump_to(int house, int stage, Room target);
+    static void fetch_pack(int house);
 
     void save_screenshot(const std::filesystem::path& file);
 
@@ -58,7 +59,7 @@ public:
     std::vector<std::string> missing;
 
 protected:
-    virtual void after_frame() {}
+    virtual void run_frame();
 
 private:
     void collect();

@@ -8,7 +8,7 @@
 
 namespace corvantis {
 
-World::World(std::vector<RoomDefinition> rooms, FitView fit_view) : rooms(std::move(rooms)), fit_view(fit_view) {}
+World::World(const std::vector<RoomDefinition>& rooms, FitView fit_view) : rooms(rooms.begin(), rooms.end()), fit_view(fit_view) {}
 
 World::~World() {
     // An instance's destructor may still ask questions; it must find an empty world, not a crumbling one.
@@ -94,6 +94,8 @@ void World::end_frame() {
     std::erase(active, nullptr);
     vanished.clear();
 }
+
+void World::add_room(RoomDefinition definition) { rooms.push_back(std::move(definition)); }
 
 int World::room() const { return current_room ? current_room->number : -1; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,7 +22,7 @@ public:
     using FitView = void (*)();
 
     // `fit_view` sets the camera before each room is entered.
-    World(std::vector<RoomDefinition> rooms, FitView fit_view);
+    World(const std::vector<RoomDefinition>& rooms, FitView fit_view);
     ~World();
 
     // The phases of a frame, as the frame loop runs them.
@@ -32,6 +33,7 @@ public:
     void draw_gui();
     void end_frame();
 
+    void add_room(RoomDefinition definition);
     int room() const;
     const RoomDefinition* find_room(int number) const;
     const RoomDefinition* find_room(std::string_view name) const;
@@ -97,7 +99,7 @@ private:
     void enter_room(const RoomDefinition& definition);
     void restore(ParkedRoom parked_room);
 
-    std::vector<RoomDefinition> rooms;
+    std::list<RoomDefinition> rooms;
     FitView fit_view;
     const RoomDefinition* current_room = nullptr;
     std::optional<int> requested_room;

@@ -24,4 +24,7 @@ int play(const Options& options, const PlayOptions& what);
 // Answers the commands on standard input, one line each.
 int drive(const Options& options);
 
+// Times every kind of room with each frame drawn and finished.
+int bench(const Options& options, const std::filesystem::path& report);
+
 }  // namespace corvantis

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "harness/test_rooms.h"
 #include "playtest/program/commands.h"
 #include "runtime/base/clock.h"
 #include "runtime/device/input.h"
@@ -134,6 +135,7 @@ Answer obey(HeadlessGame& game, Words words) {
 
 int drive(const Options& options) {
     HeadlessGame game{{options}};
+    add_test_rooms();
     for (std::string line; !device().game_ended() && std::getline(std::cin, line);) {
         Answer answer;
         try {

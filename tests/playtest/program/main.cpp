@@ -49,8 +49,11 @@ int run(int argc, char** argv) {
     program.fallthrough()->require_subcommand(1);
     const CLI::App* play_command = add_play_command(program, what);
     program.add_subcommand("drive", "Takes commands on standard input and answers in JSON");
+    CLI::App* bench_command = program.add_subcommand("bench", "Times every kind of room");
+    bench_command->add_option("--report", what.report, "Write the figures as JSON")->type_name("FILE");
 
     if (const auto exit_code = parse_command_line(program, argc, argv)) return *exit_code;
+    if (bench_command->parsed()) return bench(options, what.report);
     return play_command->parsed() ? play(options, what) : drive(options);
 }
 

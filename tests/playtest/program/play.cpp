@@ -39,7 +39,8 @@ public:
     StageRecord record;
 
 private:
-    void after_frame() override {
+    void run_frame() override {
+        HeadlessGame::run_frame();
         ++record.frames;
         const std::string name = world().room_name();
         if (in_stage() && (record.rooms.empty() || record.rooms.back() != name)) record.rooms.push_back(name);

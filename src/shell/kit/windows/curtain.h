@@ -4,7 +4,7 @@
 
 namespace corvantis {
 
-// The foam that washes over the whole screen, rests there for an advert, and opens again over the next room.
+// The barn doors that shut over the whole screen, stay shut for an advert, and open again on the next room.
 class Curtain : public Instance {
 public:
     static constexpr int closed_frame = 29;

@@ -1,0 +1,174 @@
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "harness/test_rooms.h"
+#include "playtest/program/commands.h"
+#include "runtime/graphics/draw.h"
+#include "runtime/graphics/graphics.h"
+#include "runtime/world/queries.h"
+#include "services/analytics/send_event.h"
+#include "shell/kit/stages/houses.h"
+#include "shell/kit/state/settings.h"
+#include "shell/kit/windows/curtain.h"
+
+namespace corvantis {
+namespace {
+
+constexpr int menu_frames = seconds(10);
+
+// Between them these stages pass through every mini-game, with the largest scenes and all four service tasks.
+constexpr std::pair<int, int> timed_stages[] = {{wheat, 3}, {wheat, 4}, {wheat, 7}, {wheat, 12}, {corn, 8}, {citrus, 6}};
+
+struct Figures {
+    std::string room;
+    double logic_ms = 0;
+    double median_ms = 0;
+    double p99_ms = 0;
+    double enter_ms = 0;
+    int draw_calls = 0;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Figures, room, logic_ms, median_ms, p99_ms, enter_ms, draw_calls)
+
+template <class Work>
+double milliseconds_for(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double percentile(std::vector<double> values, std::size_t per_cent) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[(values.size() - 1) * per_cent / 100];
+}
+
+void draw_and_finish() {
+    graphics().render();
+    graphics().finish();
+}
+
+class TimedGame : public HeadlessGame {
+public:
+    using HeadlessGame::HeadlessGame;
+
+    std::vector<Figures> figures() const {
+        std::vector<Figures> all;
+        for (const auto& [name, times] : rooms) {
+            all.push_back({name, percentile(times.logic, 50), percentile(times.whole, 50), percentile(times.whole, 99),
+                           times.longest_entry, static_cast<int>(percentile(times.draw_calls, 50))});
+        }
+        return all;
+    }
+
+    // The jump loads the room outside any frame, so its whole time counts as the entry.
+    void visit(int house, int stage, Room target) {
+        fetch_pack(house);
+        jumping = true;
+        const double time = milliseconds_for([&] { jump_to(house, stage, target); });
+        jumping = false;
+        note_entry(time);
+    }
+
+private:
+    struct Times {
+        std::vector<double> logic;
+        std::vector<double> whole;
+        std::vector<double> draw_calls;
+        double longest_entry = 0;
+    };
+
+    void run_frame() override {
+        const Room before = room();
+        const double logic = milliseconds_for([this] { HeadlessGame::run_frame(); });
+        const double whole = logic + milliseconds_for(draw_and_finish);
+        if (jumping) return;
+        if (room() != before) return note_entry(whole);
+
+        times().logic.push_back(logic);
+        times().whole.push_back(whole);
+        times().draw_calls.push_back(graphics().draw_calls());
+    }
+
+    void note_entry(double time) { times().longest_entry = std::max(times().longest_entry, time); }
+
+    Times& times() { return rooms[world().room_name() + (get_name_game(room()) == "service" ? " (service)" : "")]; }
+
+    std::map<std::string, Times> rooms;
+    bool jumping = false;
+};
+
+// The least that a frame can cost: clear the screen and draw one full-screen picture.
+double floor_ms() {
+    const Sprite picture = Sprite::load("map_menu/main_menu_bg.png");
+    std::vector<double> times;
+    for (int frame = 0; frame < menu_frames; ++frame) {
+        times.push_back(milliseconds_for([&] {
+            graphics().begin_frame(camera());
+            draw_sprite(picture, 0, room_centre() - picture.size() / 2);
+            graphics().begin_post_draw();
+            graphics().begin_gui(camera());
+            graphics().end_frame();
+            draw_and_finish();
+        }));
+    }
+    picture.free();
+    return percentile(times, 50);
+}
+
+double peak_rss_mb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+bool play_every_room(TimedGame& game) {
+    for (const Room menu : {rm_menu, rm_menu_stage, rm_langSel, rm_parental, rm_swarm}) {
+        game.visit(wheat, 0, menu);
+        game.step(menu_frames);
+    }
+
+    Child child{game, Style::eager, 0};
+    return std::ranges::all_of(timed_stages, [&](const auto& stage) {
+        game.visit(stage.first, stage.second, rm_puzzle);
+        game.step(seconds(1));
+        game.hit_key(Key::back);
+        game.step(seconds(2));
+        const bool finished = child.play_until([] { return exists<Curtain>(); });
+        return finished && child.play_until([] { return !exists<Curtain>(); });
+    });
+}
+
+}  // namespace
+
+int bench(const Options& options, const std::filesystem::path& report) {
+    GameSetup setup{.options = options, .language = "en"};
+    setup.options.seed = options.seed.value_or(1);
+    setup.finish_tutorials();
+    TimedGame game{setup};
+    add_test_rooms();
+
+    const double floor = floor_ms();
+    while (room() == rm_start) game.step();
+    const bool complete = play_every_room(game);
+
+    fmt::print("{:<20}{:>10}{:>10}{:>8}{:>10}{:>10}{:>12}\n", "room", "logic ms", "median ms", "x floor", "p99 ms",
+               "enter ms", "draw calls");
+    for (const Figures& room : game.figures()) {
+        fmt::print("{:<20}{:>10.2f}{:>10.2f}{:>8.1f}{:>10.2f}{:>10.0f}{:>12}\n", room.room, room.logic_ms, room.median_ms,
+                   room.median_ms / floor, room.p99_ms, room.enter_ms, room.draw_calls);
+    }
+    fmt::print("floor {:.2f} ms, peak memory {:.0f} MB\n", floor, peak_rss_mb());
+
+    if (!report.empty()) {
+        std::ofstream out{report};
+        out << nlohmann::json{{"floor_ms", floor}, {"peak_rss_mb", peak_rss_mb()}, {"rooms", game.figures()}}.dump(1) << '\n';
+        if (!out.flush()) throw std::runtime_error(cat("cannot write ", report.string()));
+    }
+    if (!complete) throw std::runtime_error("a stage could not be played to its end");
+    return 0;
+}
+
+}  // namespace corvantis

@@ -1,0 +1,69 @@
+#include "harness/test_game.h"
+#include "services/buttons/obj_btnBack.h"
+#include "shell/kit/display/obj_swap_room.h"
+#include "shell/kit/display/sprite_cache.h"
+#include "shell/kit/display/view.h"
+#include "shell/kit/support/maths.h"
+
+namespace corvantis {
+namespace {
+
+TEST(Display, TheReferenceAreaStaysWholeAndCentredOnEveryScreen) {
+    const struct {
+        Vec2 window;
+        Vec2 corner;
+        Vec2 drawn;
+    } screens[] = {
+        {{1280, 720}, {0, -0.5}, {1280, 720}},  {{2400, 1080}, {-126.9, 0}, {2400, 1080}},
+        {{1500, 500}, {-208, 0}, {1252.2, 500}}, {{1024, 768}, {0, -96.5}, {1024, 768}},
+        {{768, 1024}, {0, -96.5}, {1024, 768}}, {{800, 800}, {0, -112.5}, {800, 625}},
+    };
+    for (const auto& screen : screens) {
+        TestGame game{on_screen(screen.window.x, screen.window.y), at_stage(0, 0, rm_menu_stage)};
+        EXPECT_LT(distance(camera().top_left(), screen.corner), 0.1) << screen.window.x;
+        EXPECT_LT(distance(camera().centre(), room_centre()), 0.001);
+        EXPECT_LT(distance(global().display_size, screen.drawn), 0.1);
+        EXPECT_LT(distance(game.find<obj_btnBack>()->position, screen.corner + Vec2{60, 60}), 0.1);
+    }
+}
+
+TEST(Display, AFadeLastsTenFramesAndASlideTwentyFive) {
+    TestGame game{at_stage(0, 0, rm_menu)};
+    for (const auto& [transition, frames] : {std::pair{Transition::fade, 10}, {Transition::slide, 25}}) {
+        game.step(30);
+        room_goto_ext(rm_menu_stage, transition, Sprites::clear);
+        EXPECT_EQ(game.run_until([] { return !exists<obj_swap_room>(); }), frames);
+    }
+}
+
+TEST(SpriteCache, ANameKeepsItsSpriteUntilTheNextClearingChange) {
+    TestGame game{at_stage(0, 0, rm_menu)};
+    EXPECT_EQ(loadSprite("no/such.png", "picture"), spr_gear());
+    EXPECT_THAT(device().shown_notices(), IsEmpty());
+
+    const Sprite loaded = loadSprite("UI/dlg/btn_l_size.png", "picture");
+    EXPECT_NE(loaded, spr_gear());
+    EXPECT_EQ(loadSprite("UI/dlg/spr_dlg5_6.png", "picture"), loaded);
+
+    room_goto_ext(rm_menu_stage, Transition::fade, Sprites::keep);
+    EXPECT_TRUE(loaded);
+    room_goto_ext(rm_menu_stage, Transition::fade, Sprites::clear);
+    EXPECT_FALSE(loaded);
+    EXPECT_TRUE(loadSprite("UI/dlg/btn_l_size.png", "picture"));
+    EXPECT_TRUE(spr_gear());
+}
+
+TEST(SpriteCache, OnTheDesktopAFailureShowsAMessage) {
+    TestGame game{on_platform(Platform::desktop)};
+    loadSprite("no/such.png", "picture");
+    EXPECT_THAT(device().shown_notices(), ElementsAre("sprite load error: no/such.png"));
+}
+
+TEST(Maths, NumbersAreReadLeniently) {
+    const std::pair<std::string_view, double> texts[] = {{"+12.5x", 12.5}, {"--5", -5}, {"e5", 5}, {"abc", 0}, {"1e999", 0}};
+    for (const auto& [text, number] : texts) EXPECT_EQ(safe_real(text), number) << text;
+    EXPECT_EQ(f_real(" 1 2"), 12);
+}
+
+}  // namespace
+}  // namespace corvantis

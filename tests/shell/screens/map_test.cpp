@@ -1,0 +1,70 @@
+#include "harness/test_game.h"
+#include "shell/kit/windows/obj_dlg_btn.h"
+#include "shell/screens/map/obj_map_house.h"
+
+namespace corvantis {
+namespace {
+
+Vec2 slot_of(int house) {
+    return first<obj_map_house>([house](const obj_map_house& each) { return each.ind == house; })->start_position;
+}
+
+TEST(Map, AHouseStartsItsStageOrOpensItsCarousel) {
+    for (const auto& [progress, next_room] : {std::pair{0, rm_puzzle}, {11, rm_puzzle}, {12, rm_menu_stage}, {13, rm_menu_stage}}) {
+        TestGame game{at_stage(0, 0, rm_menu), with_setting("corn", progress)};
+        game.events.clear();
+        game.tap(slot_of(corn));
+        game.run_until_room(next_room);
+
+        EXPECT_EQ(global().cur_chapter, corn);
+        EXPECT_EQ(global().cur_stage, next_room == rm_puzzle ? progress : 0);
+        EXPECT_THAT(game.reports(), testing::IsSupersetOf({"1st_main_menu first_action btn_house 2", "main_menu first_choise 2",
+                                                           "1st_main_menu spent_time 0"}));
+    }
+}
+
+TEST(Map, AFinishedHouseTakesOnlyItsOwnTaps) {
+    TestGame game{at_stage(0, 0, rm_menu), with_setting("wheat", 13)};
+    game.tap(Vec2{512, 470});
+    game.step(20);
+    EXPECT_EQ(room(), rm_menu);
+
+    game.tap(slot_of(strawberry));
+    game.run_until_room(rm_puzzle);
+    EXPECT_EQ(global().cur_chapter, strawberry);
+}
+
+TEST(Map, AnAbsentHouseNeedsTheNetwork) {
+    TestGame game{at_stage(0, 0, rm_menu), offline};
+    game.tap(slot_of(citrus));
+    const auto ok = game.wait_for<obj_dlg_btn>();
+    EXPECT_EQ(game.find<obj_dlg>()->name, "no_inet");
+
+    game.push(ok);
+    EXPECT_FALSE(modal_window_open() || exists<DialogElement>());
+    EXPECT_THAT(game.missing, IsEmpty());
+}
+
+TEST(ExitDialog, ClosesByItsCrossItsDimmerAndTheBackKeyButNotByItsFrame) {
+    TestGame game{at_stage(0, 0, rm_menu), on_screen(2400, 1080)};
+    const std::function<void()> ways_out[] = {
+        [&] { game.push(game.find<obj_btn_close>()); },
+        [&] { game.tap(Vec2{-100, 300}); },
+        [&] { game.hit_key(Key::back); },
+    };
+    for (const auto& leave : ways_out) {
+        game.hit_key(Key::back);
+        EXPECT_NEAR(game.wait_for<obj_dlg_btn>()->position.x, 512, 0.01);
+        game.tap(Vec2{300, 330});
+        ASSERT_TRUE(exists<obj_dlg>());
+        leave();
+        EXPECT_FALSE(exists<obj_dlg>() || modal_window_open() || exists<obj_btn_close>());
+    }
+
+    game.hit_key(Key::back);
+    game.push(game.wait_for<obj_dlg_btn>());
+    EXPECT_TRUE(device().game_ended());
+}
+
+}  // namespace
+}  // namespace corvantis
