@@ -23,7 +23,7 @@ constexpr int longest_start_up = seconds(30);
 void write_settings(const GameSetup& setup) {
     if (setup.settings.empty() && !setup.language) return;
 
-    const Files folders{setup.options.data_dir, {}};
+    const Files folders{setup.options.data_dir, setup.options.data_dir};
     Store store{"setting.json"};
     store.load();
     for (const auto& [key, value] : setup.settings) store.set(key, value);
@@ -31,7 +31,9 @@ void write_settings(const GameSetup& setup) {
     store.save();
 }
 
-Vec2 on_screen(Vec2 point) { return scaled(point - camera().top_left(), {1 / camera().width(), 1 / camera().height()}); }
+Vec2 on_screen(Vec2 point) {
+    return scaled(point - camera().top_left(), {1 / camera().width(), 1 / camera().height()});
+}
 
 template <class T>
 void append(std::vector<T>& all, std::vector<T> more) {

@@ -31,7 +31,7 @@ TEST(Stores, ProgressOnlyRisesAndSurvivesARestart) {
 TEST(Stores, ValuesOfTheWrongKindOrRangeGetTheirDefaults) {
     const TempDir data;
     {
-        const Files folders{data.path(), {}};
+        const Files folders{data.path(), data.path()};
         SecureMap stored;
         stored.set("lang", "../de");
         stored.set("sound", "loud");
@@ -68,7 +68,7 @@ TEST(Stores, AKillInTheMiddleOfSavingLosesNothing) {
     for (int round = 0; round < 20; ++round) {
         const pid_t saver = fork();
         if (saver == 0) {
-            const Files folders{data.path(), {}};
+            const Files folders{data.path(), data.path()};
             Store store{"setting.json"};
             store.load();
             for (int count = 0;; ++count) store.set_and_save("click_cnt", count);
