@@ -2,6 +2,7 @@
 
 #include "localisation/lang_control.h"
 #include "localisation/obj_lang_menu.h"
+#include "minigames/assembly_fuel/assembly/obj_puzle_controll.h"
 #include "runtime/world/world.h"
 #include "services/age/obj_age_input_window.h"
 #include "services/analytics/heartbeats.h"
@@ -42,7 +43,10 @@ void carousel_room() {
     place<obj_btnBack>({60, 60});
 }
 
-void assembly_room() { place_pause_button(); }
+void assembly_room() {
+    place<obj_puzle_controll>();
+    place_pause_button();
+}
 
 void fuel_room() { place_pause_button(); }
 

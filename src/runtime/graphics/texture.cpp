@@ -153,4 +153,6 @@ PixelSize size_of(const Texture& texture) { return texture.size(); }
 
 double density_of(const Texture& texture) { return texture.density(); }
 
+int alpha_of(Texture& texture, Vec2 pixel) { return texture.alpha_at(pixel, 0); }
+
 }  // namespace corvantis

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "runtime/base/geometry.h"
 #include "runtime/graphics/image.h"
 
 namespace corvantis {
@@ -16,5 +17,6 @@ std::shared_ptr<Texture> make_texture(Image image);
 
 PixelSize size_of(const Texture& texture);
 double density_of(const Texture& texture);
+int alpha_of(Texture& texture, Vec2 pixel);  // 0 to 255, without the renderer
 
 }  // namespace corvantis

@@ -32,13 +32,37 @@ void move_to_room(std::vector<PosedPart>& parts, const Placement& placement) {
 }
 
 // Bones only ever make parallelograms of their pictures.
-bool covers(const PosedPart& part, Vec2 point) {
+// How far across and down its picture the point lies; none when it is outside.
+std::optional<Vec2> share_of(const PosedPart& part, Vec2 point) {
     const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
     const Vec2 across = part.corners[1] - part.corners[0];
     const Vec2 down = part.corners[3] - part.corners[0];
     const Vec2 offset = point - part.corners[0];
     const double area = cross(across, down);
-    return area != 0 && Rect{0, 0, 1, 1}.contains(Vec2{cross(offset, down), cross(across, offset)} / area);
+    if (area == 0) return {};
+
+    const Vec2 share = Vec2{cross(offset, down), cross(across, offset)} / area;
+    return Rect{0, 0, 1, 1}.contains(share) ? std::optional{share} : std::nullopt;
+}
+
+double alpha_at(const SkeletonData& data, const PosedPart& part, Vec2 point) {
+    auto share = share_of(part, point);
+    if (!share || part.region == no_index) return 0;
+
+    if (data.atlas.regions[part.region].rotated) share = Vec2{share->y, 1 - share->x};
+    const auto& [page, pixels] = data.pictures->regions[part.region];
+    return page ? alpha_of(*page, pixels.top_left() + scaled(*share, pixels.size())) * part.colour.back() : 0;
+}
+
+// The mean over the square of one unit that has this top-left corner.
+double unit_alpha(const SkeletonData& data, const std::vector<PosedPart>& parts, Vec2 corner) {
+    double sum = 0;
+    for (const Vec2 offset : {Vec2{0.25, 0.25}, Vec2{0.75, 0.25}, Vec2{0.25, 0.75}, Vec2{0.75, 0.75}}) {
+        double most = 0;
+        for (const PosedPart& part : parts) most = std::max(most, alpha_at(data, part, corner + offset));
+        sum += most;
+    }
+    return sum / 4;
 }
 
 }  // namespace
@@ -196,8 +220,30 @@ Rect Skeleton::bounds(const Placement& placement) const {
     return visible.empty() ? Rect::at(placement.position, {}) : box_around(visible);
 }
 
+Rect Skeleton::solid_bounds(const Placement& placement, int threshold) const {
+    if (!shared || !shared->pictures) return Rect::at(placement.position, {});
+
+    const auto visible = parts(placement);
+    const auto solid = [&](const Rect& line) {
+        for (int y = 0; y < line.height(); ++y) {
+            for (int x = 0; x < line.width(); ++x) {
+                if (unit_alpha(*shared, visible, line.top_left() + Vec2(x, y)) > threshold) return true;
+            }
+        }
+        return false;
+    };
+    const Rect whole = box_around(visible);
+    Rect box{std::floor(whole.left), std::floor(whole.top), std::ceil(whole.right), std::ceil(whole.bottom)};
+    while (!box.empty() && !solid({box.left, box.top, box.left + 1, box.bottom})) ++box.left;
+    while (!box.empty() && !solid({box.left, box.top, box.right, box.top + 1})) ++box.top;
+    while (!box.empty() && !solid({box.right - 1, box.top, box.right, box.bottom})) --box.right;
+    while (!box.empty() && !solid({box.left, box.bottom - 1, box.right, box.bottom})) --box.bottom;
+    return box;
+}
+
 bool Skeleton::contains(Vec2 point, const Placement& placement) const {
-    return std::ranges::any_of(parts(placement), [point](const PosedPart& part) { return covers(part, point); });
+    return std::ranges::any_of(parts(placement),
+                               [point](const PosedPart& part) { return share_of(part, point).has_value(); });
 }
 
 void Skeleton::draw(const Placement& placement) const {

@@ -66,6 +66,8 @@ public:
 
     // Of the pictures that can be seen in the present pose.
     Rect bounds(const Placement& placement) const;
+    // The same in whole units, leaving out every margin whose alpha is not above the threshold (0 to 255).
+    Rect solid_bounds(const Placement& placement, int threshold) const;
     bool contains(Vec2 point, const Placement& placement) const;
 
     void draw(const Placement& placement) const;

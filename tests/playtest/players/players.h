@@ -12,6 +12,8 @@ void play_map(Child& child);
 void play_carousel(Child& child);
 void play_pause(Child& child);
 
+void play_assembly(Child& child);
+
 // With a parent's help.
 void play_language_room(Child& child);
 void play_age_room(Child& child);

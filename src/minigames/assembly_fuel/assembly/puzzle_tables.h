@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "runtime/base/geometry.h"
+
 namespace corvantis {
 
 // Where one part of a vehicle belongs.
@@ -21,6 +23,18 @@ std::span<const PartRow> get_puzzle_pack(std::string_view key);
 
 // 0 for an unknown key.
 int get_parts_num(std::string_view key);
+
+// On these vehicles a big and a small wheel share one picture, so that either piece fits either wheel's slot.
+bool is_wheel_vehicle(std::string_view key);
+inline constexpr int wheel_index = 4;
+
+// How a vehicle is nudged on the lift.
+struct PuzzleFit {
+    Vec2 shift;
+    Vec2 contour_shift;  // further, without the skeleton
+    double scale = 1;    // of the contour and of the part of index 0
+};
+PuzzleFit get_puzzle_fit(std::string_view key);
 
 // The part number that the first-run demonstration places in that house.
 std::optional<int> get_tutor_puzzle(int house);

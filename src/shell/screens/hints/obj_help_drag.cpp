@@ -39,6 +39,7 @@ void obj_help_drag::on_create() {
     } else if (global().help_destr) {
         destroy();
     }
+    appeared = alive();
 }
 
 void obj_help_drag::on_alarm(int alarm) {
@@ -91,7 +92,7 @@ void obj_help_drag::stop_here() {
 }
 
 void obj_help_drag::on_destroy() {
-    if (idd) idd->on_hand_gone(*this);
+    if (idd && appeared) idd->on_hand_gone(*this);
     for (HintWatcher& watcher : each<HintWatcher>()) watcher.on_hint_gone(*this);
 }
 

@@ -67,6 +67,7 @@ private:
     void take_item();
 
     Vec2 target;
+    bool appeared = false;  // a hand that was refused never had its item
     bool drag_item = false;
 };
 
