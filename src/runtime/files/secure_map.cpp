@@ -35,15 +35,12 @@ bool SecureMap::save(std::string_view name) const {
     const std::string bytes = encode();
     const auto previous = files().read_data(name);
     if (previous == bytes) return true;
+    if (files().data_exists(name) && !decode(previous.value_or(""))) set_aside(name);
+    if (!files().write_data(name, bytes)) return false;
 
-    if (previous && decode(*previous)) {
-        // A crash between this and the write leaves only the copy, which load() then takes.
-        std::error_code ignored;
-        std::filesystem::rename(files().data_path(name), files().data_path(last_good_copy(name)), ignored);
-    } else if (files().data_exists(name)) {
-        set_aside(name);
-    }
-    return files().write_data(name, bytes);
+    // The copy follows at once, so that a file damaged later does not cost the stage that was just finished.
+    files().write_data(last_good_copy(name), bytes);
+    return true;
 }
 
 double SecureMap::number(std::string_view key, double fallback) const {

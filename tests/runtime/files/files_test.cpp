@@ -67,7 +67,7 @@ TEST_F(FilesTest, DamagedStoreIsSetAsideAndTheLastGoodCopyUsed) {
 
     for (const std::string& damage : {altered, truncated, std::string()}) {
         folders.write_data("setting.json", damage);
-        EXPECT_EQ(stored_progress(), 3);
+        EXPECT_EQ(stored_progress(), 4);
     }
     save_progress(5);
 

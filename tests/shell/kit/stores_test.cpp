@@ -53,7 +53,6 @@ TEST(Stores, ADamagedStoreFallsBackOnItsLastGoodCopy) {
     {
         TestGame game{in_data_dir(data.path())};
         set_progress(wheat, 4);
-        set_setting();
     }
     std::ofstream{data.path() / "setting.json"} << "{\"wheat\": 1";
 
