@@ -26,6 +26,7 @@ struct ServiceBench : testing::Test {
     void start(OutsideServices::Pace pace = OutsideServices::Pace::lockstep) {
         services.reset();
         services.emplace(settings, pace);
+        queue.take();
     }
 
     // One field of each answer that the next frames bring.

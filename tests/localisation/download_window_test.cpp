@@ -1,0 +1,82 @@
+#include "harness/grown_up.h"
+#include "localisation/obj_download_lvl.h"
+#include "platform/outside_services.h"
+#include "platform/remote_assets.h"
+#include "runtime/files/files.h"
+#include "shell/kit/stages/houses.h"
+#include "shell/screens/map/obj_map_house.h"
+
+namespace corvantis {
+
+namespace {
+
+using Fault = WebServer::Fault;
+
+struct DownloadWindow : testing::Test {
+    DownloadWindow() { game.run_until_room(rm_menu); }
+
+    void tap_sunflower() {
+        game.tap(game.find<obj_map_house>([](const obj_map_house& house) { return house.ind == sunflower; })
+                     ->start_position);
+        game.wait_for<obj_download_lvl>();
+    }
+
+    Site site = Site::of_packs();
+    TestGame game{site.config()};
+};
+
+TEST_F(DownloadWindow, ShowsTrueProgressCancelsOnCloseAndOpensTheCarouselWhenDone) {
+    outside_services().set_pace(OutsideServices::Pace::free);
+    site.misbehave(Fault::stall, "new_card/sunflower/g_3");
+    tap_sunflower();
+    game.step();
+    site.wait_until_stalled();
+    game.step();
+    EXPECT_GT(game.find<obj_download_lvl>()->progress().fraction(), 0);
+    EXPECT_LT(game.find<obj_download_lvl>()->progress().fraction(), 1);
+
+    game.tap({10, 300});
+    site.misbehave(Fault::none);
+    outside_services().set_pace(OutsideServices::Pace::lockstep);
+    game.step(5);
+    EXPECT_FALSE(modal_window_open());
+    EXPECT_FALSE(house_present(sunflower));
+
+    tap_sunflower();
+    game.run_until_room(rm_menu_stage);
+    EXPECT_EQ(global().cur_chapter, sunflower);
+    EXPECT_TRUE(house_present(sunflower));
+    EXPECT_THAT(game.missing, IsEmpty());
+}
+
+TEST_F(DownloadWindow, AFailureLeavesTheHouseAbsentAndSaysSo) {
+    const auto expect_failure = [&] {
+        tap_sunflower();
+        await_dialog(game, "no_inet");
+        EXPECT_FALSE(exists<obj_download_lvl>());
+        EXPECT_FALSE(house_present(sunflower));
+        game.hit_key(Key::back);
+    };
+    site.misbehave(Fault::short_body, "manifest");
+    expect_failure();
+    site.misbehave(Fault::server_error, ".png");
+    expect_failure();
+
+    // Nowhere to store it, as on a full disk.
+    site.misbehave(Fault::none);
+    std::filesystem::remove_all(files().downloaded_dir());
+    write_file(files().downloaded_dir(), "in the way");
+    expect_failure();
+}
+
+TEST_F(DownloadWindow, AHouseThatHasArrivedMeanwhileStartsNothing) {
+    remote_assets().download(house_asset_groups("sunflower"));
+    outside_services().wait();
+    tap_sunflower();
+    game.step(seconds(1));
+    EXPECT_FALSE(game.find<obj_download_lvl>()->progress().running());
+}
+
+}  // namespace
+
+}  // namespace corvantis

@@ -1,0 +1,149 @@
+#include "harness/grown_up.h"
+#include "localisation/lang_control.h"
+#include "localisation/languages.h"
+#include "localisation/obj_btn_lang.h"
+#include "platform/outside_services.h"
+#include "runtime/files/files.h"
+#include "shell/kit/windows/obj_dlg.h"
+#include "shell/kit/windows/obj_dlg_btn.h"
+
+namespace corvantis {
+
+namespace {
+
+using Fault = WebServer::Fault;
+
+std::vector<std::string> grid() {
+    std::vector<std::string> codes;
+    for (const obj_btn_lang& button : each<obj_btn_lang>()) codes.push_back(button.locale);
+    return codes;
+}
+
+void tap_language(TestGame& game, std::string_view code) {
+    game.push(game.find<obj_btn_lang>([&](const obj_btn_lang& button) { return button.locale == code; }));
+}
+
+// The "start_lang" dialog's buttons, by their position numbers.
+enum Choice { retry = 4, english = 5, another = 6 };
+
+void choose(TestGame& game, Choice choice) {
+    game.push(game.find<obj_dlg_btn>([&](const obj_dlg_btn& button) { return button.ind == choice; }));
+}
+
+TEST(LanguageRoom, AnEnglishDeviceGoesStraightToTheMap) {
+    TestGame game{first_start};
+    game.run_until_room(rm_menu);
+    EXPECT_EQ(global().current_mod, "en");
+    EXPECT_THAT(game.reports(), Contains("before_menu is_english_1"));
+}
+
+TEST(LanguageRoom, AGermanDeviceFetchesItsVoiceAndIsGreetedInGerman) {
+    const Site site = Site::of_packs();
+    TestGame game{first_start, with_locale("de_AT"), site.config()};
+    game.run_until_room(rm_langSel);
+    EXPECT_THAT(grid(), IsEmpty());
+    game.run_until_room(rm_menu);
+
+    EXPECT_THAT(game.sounds, Contains("sound/de/hello.ogg"));
+    EXPECT_EQ(setting().text("lang"), "de");
+    EXPECT_THAT(game.reports(), testing::IsSupersetOf({"before_menu is_english_0", "before_menu download_start",
+                                                       "before_menu download_finish de"}));
+    EXPECT_THAT(game.missing, IsEmpty());
+}
+
+TEST(LanguageRoom, OfflineAtTheFirstStartOnlyTheDialogsButtonsLeadOn) {
+    TestGame game{first_start, with_locale("de"), offline};
+    await_dialog(game, "start_lang");
+    game.hit_key(Key::back);
+    game.tap({20, 300});
+    for (int taps = 0; taps < 3; ++taps) choose(game, retry);
+    EXPECT_THAT(device().shown_notices(), ElementsAre("Check your network connection"));
+
+    choose(game, another);
+    game.hit_key(Key::back);
+    tap_language(game, "fr");
+    await_dialog(game, "no_inet");
+    game.hit_key(Key::back);
+
+    tap_language(game, "en");
+    EXPECT_EQ(room(), rm_menu);
+    EXPECT_EQ(setting().text("lang"), "en");
+}
+
+TEST(LanguageRoom, EveryFaultOfTheFirstDownloadOffersARetry) {
+    Site site = Site::of_packs(2);
+    site.misbehave(Fault::not_found, ".ogg");
+    TestGame game{first_start, with_locale("fr"), site.config()};
+    for (const Fault next : {Fault::server_error, Fault::stall, Fault::short_body, Fault::long_body, Fault::wrong_bytes,
+                             Fault::redirect_to_file, Fault::none}) {
+        await_dialog(game, "start_lang");
+        EXPECT_EQ(grid().size(), 19);
+        EXPECT_FALSE(voice_ready("fr"));
+        site.misbehave(next, ".ogg");
+        choose(game, retry);
+    }
+    game.run_until_room(rm_menu);
+    EXPECT_THAT(game.sounds, Contains("sound/fr/hello.ogg"));
+}
+
+TEST(LanguageRoom, AnUnknownDeviceLanguageWaitsAtTheGridWithEnglishSuggested) {
+    TestGame game{first_start, with_locale("ja")};
+    game.run_until_room(rm_langSel);
+    game.step(seconds(6));
+    EXPECT_EQ(grid().front(), "en");
+    EXPECT_EQ(game.find<obj_btn_lang>(&obj_btn_lang::blink)->locale, "en");
+    EXPECT_THAT(game.reports(), Contains("before_menu language_selection enter 1"));
+}
+
+TEST(LanguageRoom, AMissingVoiceIsFetchedAgainAtTheStartOrEnglishTakenInstead) {
+    Site site = Site::of_packs();
+    {
+        TestGame game{in_language("uk"), site.config()};
+        game.run_until_room(rm_menu);
+        EXPECT_THAT(game.sounds, Contains("sound/uk/hello.ogg"));
+        EXPECT_TRUE(files().exists("menu/new_card/citrus/g_0.png"));
+    }
+    site.misbehave(Fault::server_error, ".ogg");
+    TestGame game{in_language("uk"), site.config()};
+    await_dialog(game, "start_lang");
+    choose(game, english);
+    EXPECT_EQ(room(), rm_menu);
+    EXPECT_EQ(setting().text("lang"), "en");
+}
+
+TEST(LanguageRoom, FromTheMapADownloadCanFailBeCancelledAndSucceed) {
+    Site site = Site::of_packs();
+    TestGame game{site.config()};
+    enter_language_room(game);
+    site.misbehave(Fault::wrong_bytes, "sound/ru/");
+    tap_language(game, "ru");
+    await_dialog(game, "no_inet");
+    game.hit_key(Key::back);
+
+    outside_services().set_pace(OutsideServices::Pace::free);
+    site.misbehave(Fault::stall, "sound/ru/hello");
+    tap_language(game, "ru");
+    site.wait_until_stalled();
+    game.step();
+    EXPECT_GT(game.find<lang_control>()->progress().fraction(), 0);
+    EXPECT_LT(game.find<lang_control>()->progress().fraction(), 1);
+    game.hit_key(Key::back);
+    EXPECT_EQ(grid().size(), 19);
+
+    outside_services().set_pace(OutsideServices::Pace::lockstep);
+    site.misbehave(Fault::none);
+    tap_language(game, "ru");
+    game.run_until_room(rm_menu);
+    EXPECT_THAT(game.sounds, Contains("sound/ru/hello.ogg"));
+
+    enter_language_room(game);
+    auto leading = grid();
+    leading.resize(3);
+    EXPECT_THAT(leading, ElementsAre("ru", "en", "ar"));
+    game.hit_key(Key::back);
+    EXPECT_EQ(room(), rm_menu);
+}
+
+}  // namespace
+
+}  // namespace corvantis

@@ -1,0 +1,52 @@
+#include <array>
+#include <cstddef>
+#include "harness/grown_up.h"
+#include "linux/filter.h"
+#include "linux/seccomp.h"
+#include "platform/adverts.h"
+#include "playtest/child.h"
+#include "shell/kit/stages/houses.h"
+#include "sys/prctl.h"
+#include "sys/socket.h"
+#include "sys/syscall.h"
+
+namespace corvantis {
+
+namespace {
+
+// From here on the kernel kills the process if this thread, or one that it starts, asks for a socket.
+void forbid_sockets() {
+    std::array<sock_filter, 4> rules{{
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_socket, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    }};
+    const sock_fprog program{rules.size(), rules.data()};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+        throw std::runtime_error("this kernel cannot forbid sockets");
+    }
+}
+
+[[noreturn]] void play_without_sockets() {
+    forbid_sockets();
+    bool played = false;
+    {
+        TestGame game{first_start, with_locale("de")};
+        Child child{game, Style::eager, 1};
+        child.house = sunflower;
+        played = child.play_until([] { return room() == rm_puzzle; }) && global().current_mod == "de";
+        game.step(seconds(60));
+    }
+    std::_Exit(played ? 0 : 1);
+}
+
+TEST(ShippedSettingsDeathTest, FetchAVoiceAndAHouseWithoutOpeningAConnection) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH((forbid_sockets(), socket(AF_INET, SOCK_STREAM, 0)), "");
+    EXPECT_EXIT(play_without_sockets(), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+
+}  // namespace corvantis
