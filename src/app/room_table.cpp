@@ -3,6 +3,7 @@
 #include "localisation/lang_control.h"
 #include "localisation/obj_lang_menu.h"
 #include "minigames/assembly_fuel/assembly/obj_puzle_controll.h"
+#include "minigames/loading_race_parade/race/obj_race_controller.h"
 #include "runtime/world/world.h"
 #include "services/age/obj_age_input_window.h"
 #include "services/analytics/heartbeats.h"
@@ -52,7 +53,10 @@ void fuel_room() { place_pause_button(); }
 
 void loading_room() { place_pause_button(); }
 
-void race_room() { place_pause_button(); }
+void race_room() {
+    place<obj_race_controller>();
+    place_pause_button();
+}
 
 void field_room() { place_pause_button(); }
 

@@ -3,8 +3,27 @@
 #include "shell/kit/sound/obj_fsnd.h"
 #include "shell/kit/sound/snd.h"
 #include "shell/kit/stages/stage_tables.h"
+#include "shell/kit/state/globals.h"
 
 namespace corvantis {
+namespace {
+
+struct HouseCargo {
+    std::string_view vehicle;
+    int house;
+    std::array<std::string_view, 3> loads;
+};
+
+constexpr HouseCargo house_cargoes[] = {
+    {"g20_fair_truck", strawberry, {"klubnichka", "klubnichka2", "klubnichka3"}},
+    {"g20_fair_truck", corn, {"bag", "bag", "bag"}},
+    {"g20_fair_truck", sunflower, {"box_oil_1", "box_oil_2", "box_oil_3"}},
+    {"g20_fair_truck", citrus, {"packaging", "packaging", "packaging"}},
+    {"g24_truck", corn, {"roll", "roll"}},
+    {"g24_truck", citrus, {"roll_2", "roll_3"}},
+};
+
+}  // namespace
 
 void hide_cargo(Skeleton& vehicle) {
     for (const char* slot : {"cargo_1", "cargo_2", "cargo_3", "circle_big", "circle_big2"}) vehicle.hide_slot(slot);
@@ -12,6 +31,16 @@ void hide_cargo(Skeleton& vehicle) {
 
 void hide_stock_items(Skeleton& vehicle) {
     for (int item = 0; item < 4; ++item) vehicle.hide_slot(cat("stock_item_", item));
+}
+
+void show_house_cargo(Skeleton& skeleton, std::string_view vehicle) {
+    for (const HouseCargo& cargo : house_cargoes) {
+        if (cargo.vehicle != vehicle || cargo.house != global().cur_chapter) continue;
+
+        for (std::size_t slot = 0; slot < cargo.loads.size() && !cargo.loads[slot].empty(); ++slot) {
+            skeleton.set_attachment(cat("cargo_", slot + 1), cargo.loads[slot]);
+        }
+    }
 }
 
 void play_engine_start(std::string_view vehicle) { snd(cat("h", vehicle_digits(vehicle), "_engine_start")); }

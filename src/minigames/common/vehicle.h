@@ -15,6 +15,9 @@ inline constexpr std::string_view tractor_mower = "g107_tractor_mower";
 void hide_cargo(Skeleton& vehicle);
 void hide_stock_items(Skeleton& vehicle);
 
+// The two lorries that serve several houses carry what the current one makes.
+void show_house_cargo(Skeleton& skeleton, std::string_view vehicle);
+
 void play_engine_start(std::string_view vehicle);
 
 // One of the three phrases that name the vehicle: "ph_lets_fuel" and "g5_truck" may give "ph_lets_fuel5_2".

@@ -13,6 +13,7 @@ void play_carousel(Child& child);
 void play_pause(Child& child);
 
 void play_assembly(Child& child);
+void play_race(Child& child);
 
 // With a parent's help.
 void play_language_room(Child& child);

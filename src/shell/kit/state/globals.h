@@ -49,6 +49,10 @@ struct Globals : Current<Globals> {
     bool infinity_parade = false;
     bool preview = false;  // a parade has run, so a next house may still be offered
 
+    // The gold coins that have reached their counter, and that number as a label.
+    int gold_coin_collected = 0;
+    Sprite coin_coll_text;
+
     // Hints.
     int help_timer = 5;       // idle seconds before a hint
     bool help_destr = false;  // the child has acted since the hint timer expired
