@@ -2,8 +2,10 @@
 
 #include "localisation/lang_control.h"
 #include "localisation/obj_lang_menu.h"
+#include "minigames/action_wash_service/action/obj_action_controll.h"
 #include "minigames/assembly_fuel/assembly/obj_puzle_controll.h"
 #include "minigames/loading_race_parade/race/obj_race_controller.h"
+#include "minigames/assembly_fuel/fuel/obj_fuel_controller.h"
 #include "runtime/world/world.h"
 #include "services/age/obj_age_input_window.h"
 #include "services/analytics/heartbeats.h"
@@ -49,7 +51,8 @@ void assembly_room() {
     place_pause_button();
 }
 
-void fuel_room() { place_pause_button(); }
+void fuel_room() {
+    place<obj_fuel_controller>(); place_pause_button(); }
 
 void loading_room() { place_pause_button(); }
 
@@ -58,7 +61,10 @@ void race_room() {
     place_pause_button();
 }
 
-void field_room() { place_pause_button(); }
+void field_room() {
+    place<obj_action_controll>();
+    place_pause_button();
+}
 
 void wash_room() { place_pause_button(); }
 

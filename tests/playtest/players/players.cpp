@@ -20,7 +20,9 @@ void play_room(Child& child) {
         case rm_menu_stage: return play_carousel(child);
         case rm_pause: return play_pause(child);
         case rm_puzzle: return play_assembly(child);
+        case rm_gas: return play_fuel_station(child);
         case rm_gm_racing: return play_race(child);
+        case rm_action_lvl: return play_field_scene(child);
         case rm_parental: return child.game.hit_key(Key::back);
         case rm_age_input: return play_age_room(child);
 
