@@ -4,6 +4,8 @@
 #include "localisation/obj_lang_menu.h"
 #include "minigames/action_wash_service/action/obj_action_controll.h"
 #include "minigames/assembly_fuel/assembly/obj_puzle_controll.h"
+#include "minigames/loading_race_parade/loading/obj_load.h"
+#include "minigames/loading_race_parade/parade/obj_parade.h"
 #include "minigames/loading_race_parade/race/obj_race_controller.h"
 #include "minigames/assembly_fuel/fuel/obj_fuel_controller.h"
 #include "runtime/world/world.h"
@@ -54,7 +56,10 @@ void assembly_room() {
 void fuel_room() {
     place<obj_fuel_controller>(); place_pause_button(); }
 
-void loading_room() { place_pause_button(); }
+void loading_room() {
+    place<obj_load>();
+    place_pause_button();
+}
 
 void race_room() {
     place<obj_race_controller>();
@@ -68,7 +73,10 @@ void field_room() {
 
 void wash_room() { place_pause_button(); }
 
-void parade_room() { place_pause_button(); }
+void parade_room() {
+    place<obj_parade>();
+    place_pause_button();
+}
 
 }  // namespace
 

@@ -21,6 +21,8 @@ void play_room(Child& child) {
         case rm_pause: return play_pause(child);
         case rm_puzzle: return play_assembly(child);
         case rm_gas: return play_fuel_station(child);
+        case rm_load: return play_loading(child);
+        case rm_parade: return play_parade(child);
         case rm_gm_racing: return play_race(child);
         case rm_action_lvl: return play_field_scene(child);
         case rm_parental: return child.game.hit_key(Key::back);

@@ -16,6 +16,8 @@ void play_pause(Child& child);
 
 void play_assembly(Child& child);
 void play_fuel_station(Child& child);
+void play_loading(Child& child);
+void play_parade(Child& child);
 void play_race(Child& child);
 void play_field_scene(Child& child);
 

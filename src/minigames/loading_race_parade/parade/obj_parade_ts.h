@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "runtime/world/instance.h"
+
+namespace corvantis {
+
+class obj_parade;
+
+// A vehicle of the parade. It drives across the screen with two balloons, and goes when it is out of sight.
+class obj_parade_ts : public Instance {
+public:
+    static constexpr double usual_depth = -20;
+
+    obj_parade_ts(Ref<obj_parade> parade, std::string_view key) : name(key), parade(std::move(parade)) {}
+
+    const std::string_view name;
+
+private:
+    enum Alarm { tie_balloons = 1 };
+
+    void on_create() override;
+    void on_alarm(int alarm) override;
+    void on_step() override;
+    void on_draw() override;
+    void on_destroy() override;
+
+    Ref<obj_parade> parade;
+};
+
+}  // namespace corvantis
