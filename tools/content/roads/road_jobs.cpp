@@ -13,7 +13,7 @@ namespace {
 const std::string road_source = "game_delivery/bg/roads.svg";
 
 constexpr double density = 1.25;
-constexpr Vec2 picture_size{1440, 804};
+constexpr Rect picture_box = Rect::around({}, {1440, 804});
 constexpr double overshoot = 100;  // so that no end of a line shows
 
 using Profile = std::vector<Vec2>;
@@ -25,9 +25,12 @@ Profile profile_named(std::string_view name) {
     }
 }
 
-// A start piece's profile lies to the left of its origin; any other lies about it.
-Rect picture_box(const Profile& profile) {
-    return Rect::around({profile.back().x <= 0 ? -picture_size.x / 2 : 0, 0}, picture_size);
+// A start piece is measured from its right edge, but drawn about its middle like any other.
+Profile centred(Profile profile) {
+    if (profile.back().x > 0) return profile;
+
+    for (Vec2& point : profile) point.x += picture_box.right;
+    return profile;
 }
 
 std::string line_along(const Profile& profile, double from, double to, double below) {
@@ -43,9 +46,8 @@ double number_in(pugi::xml_node element, const char* attribute, double otherwise
 }
 
 void trace(pugi::xml_node path, const Profile& profile) {
-    const Rect box = picture_box(profile);
-    const double from = number_in(path, "from", box.left - overshoot);
-    const double to = number_in(path, "to", box.right + overshoot);
+    const double from = number_in(path, "from", picture_box.left - overshoot);
+    const double to = number_in(path, "to", picture_box.right + overshoot);
 
     std::string outline = line_along(profile, from, to, number_in(path, "along", 0));
     if (path.attribute("down-to")) outline += fmt::format("V{}H{}Z", number_in(path, "down-to", 0), from);
@@ -77,19 +79,15 @@ void stand_on_road(pugi::xml_node group, const Profile& profile) {
     }
 }
 
-struct RoadPicture {
-    std::string markup;
-    Rect box;
-};
+std::string road_markup(const Artwork& artwork, SvgNode piece) {
+    const Profile row = profile_named(piece.node.attribute("profile").value());
+    if (row.empty()) throw piece.file->error_at(piece.node, "the table of profiles has no such road");
 
-RoadPicture read_road(const Artwork& artwork, SvgNode piece) {
-    const Profile profile = profile_named(piece.node.attribute("profile").value());
-    if (profile.empty()) throw piece.file->error_at(piece.node, "the table of profiles has no such road");
-
+    const Profile profile = centred(row);
     const Drawing drawing(artwork, piece);
     for (const auto& path : drawing.root().select_nodes(".//path[@along]")) trace(path.node(), profile);
     for (const auto& group : drawing.root().select_nodes(".//*[@on-road]")) stand_on_road(group.node(), profile);
-    return {drawing.markup(), picture_box(profile)};
+    return drawing.markup();
 }
 
 }  // namespace
@@ -100,18 +98,13 @@ void plan_roads(Plan& plan) {
     const auto artwork = std::make_shared<Artwork>(plan.sources);
     const SvgFile& file = artwork->file(road_source);
     for (const auto& found : file.root().select_nodes("*[@profile]")) {
-        const SvgNode piece{&file, found.node()};
-        const std::string path = piece.node.attribute("path").value();
+        const auto markup = [artwork, piece = SvgNode{&file, found.node()}] { return road_markup(*artwork, piece); };
+        const std::string path = found.node().attribute("path").value();
         plan.add({.name = path,
-                  .inputs =
-                      [=] {
-                          return cat(code_version("pictures"), code_version("roads"),
-                                     read_road(*artwork, piece).markup);
-                      },
+                  .inputs = [=] { return cat(code_version("pictures"), code_version("roads"), markup()); },
                   .make =
                       [=](const fs::path& out) {
-                          const auto [markup, box] = read_road(*artwork, piece);
-                          write_bytes(out / path, encode_png(render_markup(markup, box, density), {density}));
+                          write_bytes(out / path, encode_png(render_markup(markup(), picture_box, density), {density}));
                       }});
     }
 }
