@@ -30,13 +30,14 @@ bool in_mini_game() {
 // A game that keeps the record of the stage being played, and takes the pictures.
 class RecordedGame : public HeadlessGame {
 public:
-    RecordedGame(GameSetup setup, std::filesystem::path shots) : HeadlessGame(std::move(setup)), shots(std::move(shots)) {}
+    using HeadlessGame::HeadlessGame;
 
     bool in_stage() const {
         return in_mini_game() && global().cur_chapter == record.house && global().cur_stage == record.stage;
     }
 
     StageRecord record;
+    std::filesystem::path shots;
 
 private:
     void run_frame() override {
@@ -49,8 +50,6 @@ private:
             save_screenshot(shots / cat(record.house, "_", record.stage, "_", name, "_", frame, ".png"));
         }
     }
-
-    std::filesystem::path shots;
 };
 
 GameSetup setup_for(const Options& options, const PlayOptions& what) {
@@ -68,7 +67,8 @@ std::vector<StageRecord> stages_to_play(const PlayOptions& what) {
     std::vector<StageRecord> stages;
     for (const int house : house_list) {
         for (int stage = 0; stage < get_stages_cnt(house); ++stage) {
-            if (what.house.value_or(house) == house && what.stage.value_or(stage) == stage) stages.push_back({house, stage});
+            if (what.house.value_or(house) == house && what.stage.value_or(stage) == stage)
+                stages.push_back({house, stage});
         }
     }
     return stages;
@@ -111,11 +111,12 @@ void print(const StageRecord& record) {
 
 int play(const Options& options, const PlayOptions& what) {
     if (!what.shots.empty()) std::filesystem::create_directories(what.shots);
-    RecordedGame game{setup_for(options, what), what.shots};
+    RecordedGame game{setup_for(options, what)};
     Child child{game, what.style, options.seed.value_or(0)};
 
     std::vector<StageRecord> stages = stages_to_play(what);
     if (what.house) game.jump_to(stages.front().house, stages.front().stage, rm_puzzle);
+    game.shots = what.shots;
     for (StageRecord& stage : stages) {
         game.record = stage;
         play_stage(game, child, what);

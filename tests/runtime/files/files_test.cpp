@@ -36,7 +36,8 @@ TEST_F(FilesTest, DownloadedContentComesFirstAndNoPathLeadsOut) {
 
     EXPECT_EQ(folders.read("a/one"), "installed");
     EXPECT_EQ(folders.read("a/two"), "downloaded");
-    for (const std::string path : {"", "a", "../secret", "a/../../secret", (root.path() / "secret").c_str()}) {
+    const std::string absolute = root.path() / "secret";
+    for (const char* path : {"", "a", "../secret", "a/../../secret", absolute.c_str()}) {
         EXPECT_FALSE(folders.exists(path)) << path;
     }
 }
