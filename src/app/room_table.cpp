@@ -93,6 +93,7 @@ std::vector<RoomDefinition> room_table() {
 
         {rm_puzzle, "rm_puzzle", assembly_room},
         {rm_gas, "rm_gas", fuel_room},
+        {rm_gas_earlier, "rm_gas_earlier", place_pause_button},
         {rm_load, "rm_load", loading_room},
         {rm_gm_racing, "rm_gm_racing", race_room},
         {rm_action_lvl, "rm_action_lvl", field_room},

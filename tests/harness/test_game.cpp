@@ -79,6 +79,14 @@ void offline(TestSetup& setup) { setup.options.offline = true; }
 
 void first_start(TestSetup& setup) { setup.language.reset(); }
 
+std::vector<StageId> all_stages() {
+    std::vector<StageId> stages;
+    for (const int house : house_list) {
+        for (int stage = 0; stage < get_stages_cnt(house); ++stage) stages.push_back({house, stage});
+    }
+    return stages;
+}
+
 TestGame::TestGame(std::initializer_list<TestOption> options) : TestGame(apply(options)) {}
 
 TestGame::TestGame(const TestSetup& setup) : HeadlessGame(capturing_log(setup)) {

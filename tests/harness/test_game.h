@@ -42,6 +42,12 @@ void sound_off(TestSetup& setup);
 void offline(TestSetup& setup);
 void first_start(TestSetup& setup);  // no language has been chosen
 
+struct StageId {
+    int house;
+    int stage;
+};
+std::vector<StageId> all_stages();
+
 // A game for one test. Only one can exist at a time. Its debug lines are printed if the test fails.
 class TestGame : public HeadlessGame {
 public:

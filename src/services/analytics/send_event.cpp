@@ -27,6 +27,7 @@ void send_event(const std::vector<std::string>& name_and_values) {
 std::string_view get_name_game(Room room) {
     switch (room) {
         case rm_puzzle: return "assembly";
+        case rm_gas_earlier:
         case rm_gas: return "fuel_station";
         case rm_action_lvl: return "target_action";
         case rm_wash: return exists<WashRoomGame>() ? first<WashRoomGame>()->game_name() : unknown_game;

@@ -41,8 +41,10 @@ std::string FuelGame::pump_hint_phrase() {
     return first_run() && choose({false, true}) ? random_phrase("ph_continue_", 4) : pump_phrase();
 }
 
+HintMode FuelGame::take_hint_mode() { return std::exchange(active, false) ? HintMode::demonstration : HintMode::hint; }
+
 void FuelGame::show_pump_hint() {
-    create<gas_tap_help>(pump_hint_place, std::exchange(active, false) ? HintMode::demonstration : HintMode::hint);
+    create<gas_tap_help>(pump_hint_place, take_hint_mode());
 }
 
 void FuelGame::announce_pump_demonstration() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "minigames/common/mini_game.h"
+#include "shell/screens/hints/hint.h"
 
 namespace corvantis {
 
@@ -25,6 +26,7 @@ protected:
     void greet(std::string phrase);
     static std::string pump_phrase();
     static std::string pump_hint_phrase();
+    HintMode take_hint_mode();  // only the first hint is a demonstration
     void show_pump_hint();
     void announce_pump_demonstration();
     void celebrate_full_tank();

@@ -138,11 +138,8 @@ void obj_fuel_controller::show_hint() {
 
 void obj_fuel_controller::show_pistol_hint() {
     const auto pistol = first<obj_fuel_pistol>(&obj_fuel_pistol::matches);
-    if (std::exchange(active, false)) {
-        create<obj_color_fuel_help>(pistol->position + carrying_hand, HintMode::demonstration, *this, pistol);
-    } else {
-        create<obj_color_fuel_help>(pistol->position + pointing_hand, HintMode::hint, *this, pistol);
-    }
+    const Vec2 hand = pistol->position + (active ? carrying_hand : pointing_hand);
+    create<obj_color_fuel_help>(hand, take_hint_mode(), *this, pistol);
 }
 
 }  // namespace corvantis

@@ -64,7 +64,11 @@ void obj_fuel_pistol::on_release() {
     enable_all_pistols();
     snd(Sound::put_down);
     if (std::exchange(need_send_ev_rekl, true)) station->report("hose_insert+fail_0");
-    follow_path({{position, 70}, {position + Vec2{1, 0}, 70}, {start_position, 20}}, home_speed);
+    swing_to(start_position);
+}
+
+void obj_fuel_pistol::swing_to(Vec2 place) {
+    follow_path({{position, 70}, {position + Vec2{1, 0}, 70}, {place, 20}}, home_speed);
 }
 
 void obj_fuel_pistol::hold_at(Vec2 hand) {

@@ -29,6 +29,8 @@ public:
     void hold_at(Vec2 hand);
     void let_go();
 
+    void swing_to(Vec2 place);  // quickly at first, then slowly
+
     // The station is over.
     void fly_home();
 

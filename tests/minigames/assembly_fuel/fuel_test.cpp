@@ -1,0 +1,199 @@
+#include <set>
+
+#include "harness/test_game.h"
+#include "minigames/assembly_fuel/fuel/gas_tap_help.h"
+#include "minigames/assembly_fuel/fuel/obj_color_fuel_help.h"
+#include "minigames/assembly_fuel/fuel/obj_fuel_controller.h"
+#include "minigames/assembly_fuel/fuel/obj_fuel_cover.h"
+#include "minigames/assembly_fuel/fuel/obj_fuel_pistol.h"
+#include "minigames/assembly_fuel/fuel/obj_gas_icon.h"
+#include "minigames/assembly_fuel/fuel/obj_tapper.h"
+#include "playtest/players/players.h"
+
+namespace corvantis {
+namespace {
+
+using testing::StartsWith;
+using Pistol = Ref<obj_fuel_pistol>;
+
+constexpr Vec2 handle_grip{890, 470};
+const std::string wrong_pistol_report = "color_fuel_station_1_yellow hose_insert+fail_1";
+
+Pistol right_pistol() { return first<obj_fuel_pistol>(&obj_fuel_pistol::matches); }
+Pistol wrong_pistol() { return first<obj_fuel_pistol>(std::not_fn(&obj_fuel_pistol::matches)); }
+
+void take(TestGame& game, const Pistol& pistol) {
+    game.finger_down(grip_of(*pistol));
+    game.step();
+}
+
+// Brings the tip of the held pistol to that distance from the tank.
+void bring(TestGame& game, const Pistol& pistol, double away) {
+    game.finger_move(pistol->bak_pos + Vec2{away, 0} - pistol->grab_offset);
+    game.step();
+}
+
+void drop(TestGame& game, const Pistol& pistol) {
+    game.finger_up();
+    game.run_until([&] { return pistol->at_home(); });
+}
+
+TEST(FuelStation, EveryStageIsFuelledAndLeadsOn) {
+    TestGame game{veteran};
+    Child child{game, Style::eager, 1};
+    for (const auto [house, stage] : all_stages()) {
+        SCOPED_TRACE(cat(house, ":", stage));
+        game.jump_to(house, stage, rm_gas);
+        game.missing.clear();
+        game.events.clear();
+        const bool race = get_race_setup() == RaceSetup::follows;
+
+        std::set<Colour> colours;
+        for (const obj_fuel_pistol& pistol : each<obj_fuel_pistol>()) colours.insert(pistol.cap.colour);
+        EXPECT_EQ(colours.size(), 3);
+        EXPECT_EQ(count<obj_fuel_pistol>(&obj_fuel_pistol::matches), 1);
+
+        ASSERT_TRUE(child.play_until([] { return !exists<obj_fuel_cover>(); }, seconds(30)));
+        EXPECT_THAT(game.actions(), testing::IsSupersetOf({cat("pump_tap_", get_tap_cnt()), cat("spent_time_success 0")}));
+        game.step(seconds(1));
+        EXPECT_EQ(count<obj_fuel_pistol>(&obj_fuel_pistol::at_home), 3);
+        EXPECT_THAT(game.missing, IsEmpty());
+
+        game.run_until([] { return room() != rm_gas; });
+        EXPECT_EQ(room(), scr_chek_start_load() ? rm_load : race ? rm_gm_racing : rm_action_lvl);
+    }
+}
+
+TEST(FuelStation, FirstRunInsertsThePistolAndMakesOneTap) {
+    for (const bool sound : {true, false}) {
+        TestGame game{at_stage(0, 0, rm_gas), with_setting("sound", sound)};
+        game.run_until([] { return first<obj_tapper>()->taps_made() == 1; });
+        if (sound) {
+            EXPECT_THAT(game.phrases(), ElementsAre("ph_light_tutor_refueling_start", "ph_light_tutor_auto_2_refueling"));
+        }
+        game.step(seconds(31));
+        EXPECT_EQ(right_pistol()->position, right_pistol()->bak_pos);
+        EXPECT_THAT(game.actions(), ElementsAre("enter", "hose_insert+success", "pump_tap_1"));
+        EXPECT_FALSE(setting().flag("tutor_gas"));
+
+        Child{game, Style::eager, 1}.play_until([] { return setting().flag("tutor_gas"); });
+        EXPECT_THAT(game.reports(), Contains(StartsWith("0_level[1] g107_tractor_mower color_fuel_station_1_yellow spent_time_success")));
+        EXPECT_THAT(game.actions().back(), testing::AnyOf("spent_time_success 3", "spent_time_success 4"));
+    }
+}
+
+TEST(FuelStation, LaterHintsAlternateAndOnlyPoint) {
+    TestGame game{at_stage(0, 1, rm_gas), veteran};
+    for (int hint = 0; hint < 3; ++hint) {
+        game.wait_for<obj_color_fuel_help>();
+        game.run_until([] { return !exists<obj_color_fuel_help>(); });
+    }
+    const auto asks = StartsWith("ph_light_tutor_refueling_start");
+    EXPECT_THAT(game.phrases(), ElementsAre(StartsWith("ph_lets_fuel2_"), asks, asks));
+    EXPECT_THAT(game.actions(), ElementsAre("enter"));
+}
+
+TEST(FuelStation, AWrongPistolIsReportedOnceEachTimeItComesNear) {
+    TestGame game{at_stage(0, 0, rm_gas), veteran, sound_off};
+    const Pistol wrong = wrong_pistol();
+    take(game, wrong);
+    for (const double away : {99, 0, 0, 120, 99}) bring(game, wrong, away);
+    drop(game, wrong);
+    EXPECT_THAT(game.actions(), ElementsAre("enter", wrong_pistol_report, wrong_pistol_report));
+
+    take(game, wrong);
+    drop(game, wrong);
+    EXPECT_EQ(game.actions().back(), "hose_insert+fail_0");
+}
+
+TEST(FuelStation, AWrongPistolAtTheTankIsToldAgainAfterEachPhrase) {
+    TestGame game{at_stage(0, 0, rm_gas), veteran};
+    take(game, wrong_pistol());
+    bring(game, wrong_pistol(), 0);
+    EXPECT_GT(game.run_until([&] { return game.actions().size() == 3; }), seconds(1));
+    EXPECT_THAT(game.phrases().back(), StartsWith("ph_refueling_mistake_"));
+}
+
+TEST(FuelStation, ThePumpWaitsForThePistolAndTakesOneTapAtATime) {
+    TestGame game{at_stage(0, 0, rm_gas), veteran};
+    const Pistol right = right_pistol();
+    game.tap(handle_grip);
+    take(game, right);
+    bring(game, right, 86);
+    EXPECT_FALSE(right->placed);
+    bring(game, right, 84);
+    game.finger_up();
+    game.run_until([] { return first<obj_tapper>()->ready(); });
+    EXPECT_THAT(game.actions(), ElementsAre("enter", "hose_insert+success"));
+
+    game.tap(handle_grip);
+    game.tap(handle_grip);
+    EXPECT_EQ(first<obj_tapper>()->taps_made(), 1);
+    for (int tap = 0; tap < 50; ++tap) game.tap(handle_grip);
+    EXPECT_EQ(first<obj_tapper>()->taps_made(), get_tap_cnt());
+
+    const auto gauge = game.find<obj_gas_icon>();
+    EXPECT_EQ(gauge->skeleton().animation(), cat("s", get_tap_cnt(), "_idle_", get_tap_cnt() + 1));
+    EXPECT_EQ(gauge->frame(), 19);
+}
+
+TEST(FuelStation, EachPistolIsTakenAtItsCapItsSpoutAndItsHandle) {
+    TestGame game{at_stage(0, 0, rm_gas), veteran};
+    for (obj_fuel_pistol& pistol : each<obj_fuel_pistol>()) {
+        for (const Vec2 part : {Vec2{128, -112}, Vec2{128, -58}, Vec2{6, -15}, Vec2{200, -105}}) {
+            game.finger_down(pistol.position + part);
+            game.step();
+            EXPECT_TRUE(pistol.md) << pistol.ind << " at " << part.x << " " << part.y;
+            drop(game, pistol);
+        }
+    }
+}
+
+TEST(FuelStation, APistolCaughtOnItsWayHomeStaysInTheHand) {
+    TestGame game{at_stage(0, 0, rm_gas), veteran};
+    const Pistol pistol = right_pistol();
+    take(game, pistol);
+    bring(game, pistol, 120);
+    game.finger_up();
+    game.step(2);
+    ASSERT_TRUE(pistol->on_path());
+    take(game, pistol);
+    game.step(seconds(1));
+    EXPECT_TRUE(pistol->md);
+}
+
+TEST(FuelStation, PauseAndSuspensionHangAHeldPistolUp) {
+    TestGame game{at_stage(0, 0, rm_gas), veteran};
+    const Pistol pistol = right_pistol();
+    take(game, pistol);
+    bring(game, pistol, 200);
+    game.pause();
+    game.finger_up();
+    game.unpause();
+    game.run_until([&] { return pistol->at_home(); }, seconds(1));
+
+    take(game, pistol);
+    bring(game, pistol, 200);
+    game.suspend_and_resume();
+    game.run_until([&] { return pistol->at_home(); }, seconds(1));
+    EXPECT_EQ(std::ranges::count(game.actions(), "hose_insert+fail_0"), 2);
+    game.wait_for<obj_color_fuel_help>();
+}
+
+TEST(FuelTables, TheTargetsColourGoesToThePistolWithItsFigure) {
+    using namespace fuel_colour;
+    EXPECT_THAT(deal_caps(*get_color_figure("g3", sunflower)),
+                ElementsAre(Cap{Figure::kvadrat, pink}, Cap{Figure::treug, green}, Cap{Figure::krug, blue}));
+    EXPECT_EQ(get_color_figure("g3", wheat)->target, (Cap{Figure::treug, blue}));
+    EXPECT_FALSE(get_color_figure("g1", strawberry));
+}
+
+TEST(FuelTables, AnUnlistedStageTakesItsCombinationFromALaterHouse) {
+    EXPECT_EQ(get_fuel_color_num(0, 7), 1);
+    EXPECT_EQ(get_fuel_color_num(0, 12), 1);
+    EXPECT_EQ(get_fuel_color_num(2, 11), 0);
+    EXPECT_EQ(get_fuel_color_num(6, 0), 0);
+}
+
+}  // namespace
+}  // namespace corvantis
