@@ -1,5 +1,7 @@
 #include "rigs/script.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <sstream>
 
@@ -13,14 +15,15 @@ constexpr int deepest_include = 8;
 // What follows these is a name, even if it happens to be spelt like a keyword.
 const Words naming_keywords = words_of("on behind over from to onto when ease show hide");
 
-std::string filled_in(std::string text, const Words& arguments) {
-    for (std::size_t index = arguments.size(); index > 0; --index) {
-        const std::string mark = cat("$", index);
-        const std::string& argument = arguments[index - 1];
-        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + argument.size())) {
-            text.replace(at, mark.size(), argument);
-        }
+void replace_all(std::string& text, const std::string& mark, const std::string& filling) {
+    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + filling.size())) {
+        text.replace(at, mark.size(), filling);
     }
+}
+
+std::string filled_in(std::string text, const Words& arguments) {
+    for (std::size_t index = arguments.size(); index > 0; --index) replace_all(text, cat("$", index), arguments[index - 1]);
+    replace_all(text, "$*", fmt::to_string(fmt::join(arguments, " ")));
     return text;
 }
 
