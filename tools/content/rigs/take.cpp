@@ -115,6 +115,10 @@ Matrix world_of(const Rig& rig, const Moment& moment, int part) {
 }
 
 Vec2 world_of(const Rig& rig, const Moment& moment, const Place& place) {
+    // A place beside a wheel does not go round with it.
+    if (rig.parts[place.part].wheel_radius > 0) {
+        return parent_world_of(rig, moment, place.part).apply(moment.parts[place.part].position + place.offset);
+    }
     return world_of(rig, moment, place.part).apply(place.offset);
 }
 
