@@ -183,7 +183,7 @@ void Cast::add_exhaust(const Casting& vehicle, int part) {
     for (int index = 0; index < 3; ++index) {
         const Part puff{.name = cat(name, ".", index),
                         .parent = rig.parts[part].parent,
-                        .setup = {.scale = {size, size}, .shown = false}};
+                        .setup = {.scale = {size, size}, .shown = false}, .role = Role::in_stream};
         puffs.bits.push_back(add_flat({vehicle.line, puff}, {exhaust_puff}));
     }
     names[name] = puffs.bits;
@@ -208,7 +208,7 @@ void Cast::add_row(const Line& line) {
         top.setup.position += copy.offset;
         top.setup.turn += copy.turn;
         top.setup.scale = top.setup.scale * copy.scale;
-        top.in_row = true;
+        top.role = Role::in_row;
         top.phase = dice.fraction() / 5 - top.setup.position.x / wind_wavelength;
         top.lap = {whole.top.setup.position.x - repeat.step.x / 2, lap_length};
         casting.prefix = top.name + ".";
@@ -238,6 +238,7 @@ void Cast::add_stream(const Line& line) {
 
     Casting casting = casting_from(options);
     casting.top.setup.shown = false;
+    casting.top.role = Role::in_stream;
     const std::size_t first_slot = rig.slots.size();
     const Words& pictures = pictures_in(options);
     for (std::size_t index = 0; index < count_from(line, options.number("count", 10)); ++index) {

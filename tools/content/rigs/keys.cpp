@@ -12,39 +12,63 @@ double difference(const Sample& a, const Sample& b) {
     return most;
 }
 
-bool line_fits(const Samples& samples, int first, int last, const KeyLimits& limits) {
-    const Sample& from = *samples[first];
-    const Sample& to = *samples[last];
-    for (int frame = first + 1; frame < last; ++frame) {
-        Sample on_line;
-        for (std::size_t index = 0; index < on_line.size(); ++index) {
-            on_line[index] = std::lerp(from[index], to[index], static_cast<double>(frame - first) / (last - first));
-        }
-        if (difference(on_line, *samples[frame]) > limits.error) return false;
+bool fits(const Samples& samples, KeyFrame key, int next, const KeyLimits& limits) {
+    const Sample& from = *samples[key.frame];
+    const Sample& to = *samples[next];
+    for (int frame = key.frame + 1; frame < next; ++frame) {
+        const double time = static_cast<double>(frame - key.frame) / (next - key.frame);
+        const double way = key.eases ? time * time * (3 - 2 * time) : time;
+        Sample between;
+        for (std::size_t index = 0; index < between.size(); ++index) between[index] = std::lerp(from[index], to[index], way);
+        if (difference(between, *samples[frame]) > limits.error) return false;
     }
     return difference(from, to) <= limits.step;
 }
 
+// The next frame at which the value turns back, or after which it cannot be seen.
+int end_of_swing(const Samples& samples, int first) {
+    const auto turns_back = [&](int frame) {
+        double onward = 0;
+        for (std::size_t index = 0; index < Sample{}.size(); ++index) {
+            const double now = (*samples[frame])[index];
+            onward += (now - (*samples[frame - 1])[index]) * ((*samples[frame + 1])[index] - now);
+        }
+        return onward < 0;
+    };
+    int last = first;
+    while (last + 1 < std::ssize(samples) && samples[last + 1] && (last == first || !turns_back(last))) ++last;
+    return last;
+}
+
+// Most of a scene is plants swaying, and one eased key does for each swing.
+void add_swing(const Samples& samples, int first, int last, const KeyLimits& limits, std::vector<KeyFrame>& keys) {
+    if (!fits(samples, {first}, last, limits) && fits(samples, {first, true}, last, limits)) {
+        keys.push_back({first, true});
+        return;
+    }
+    for (int frame = first; frame < last;) {
+        keys.push_back({frame++});
+        while (frame < last && fits(samples, keys.back(), frame + 1, limits)) ++frame;
+    }
+}
+
 }  // namespace
 
-std::vector<int> key_frames(const Samples& samples, const Sample& resting, const KeyLimits& limits) {
+std::vector<KeyFrame> key_frames(const Samples& samples, const Sample& resting, const KeyLimits& limits) {
     const auto stays_at = [&](const Sample& value) {
-        return std::ranges::all_of(samples, [&](const auto& sample) { return !sample || difference(*sample, value) < limits.error / 8; });
+        return std::ranges::all_of(
+            samples, [&](const auto& sample) { return !sample || difference(*sample, value) < limits.error / 8; });
     };
     if (stays_at(resting)) return {};
 
-    std::vector<int> keys;
-    const int count = static_cast<int>(samples.size());
-    for (int frame = 0; frame < count;) {
-        if (samples[frame]) keys.push_back(frame);
-        int reach = frame + 1;
-        while (samples[frame] && reach + 1 < count && samples[reach] && samples[reach + 1] &&
-               line_fits(samples, frame, reach + 1, limits)) {
-            ++reach;
-        }
-        frame = reach;
+    std::vector<KeyFrame> keys;
+    for (int frame = 0; frame < std::ssize(samples);) {
+        const int last = samples[frame] ? end_of_swing(samples, frame) : frame;
+        if (last > frame) add_swing(samples, frame, last, limits, keys);
+        if (last == frame && samples[frame]) keys.push_back({frame});
+        frame = std::max(last, frame + 1);
     }
-    if (stays_at(*samples[keys.front()])) keys.resize(1);
+    if (stays_at(*samples[keys.front().frame])) keys = {{keys.front().frame}};
     return keys;
 }
 

@@ -11,11 +11,16 @@ using Sample = std::array<double, 4>;
 using Samples = std::vector<std::optional<Sample>>;
 
 struct KeyLimits {
-    double error = 0;      // that straight lines between the keys may make
+    double error = 0;      // that the way between two keys may make
     double step = 1e9;     // from one key to the next
 };
 
+struct KeyFrame {
+    int frame = 0;
+    bool eases = false;  // in and out on its way to the next key, instead of going straight
+};
+
 // The few frames that need a key; none if the samples never leave `resting`.
-std::vector<int> key_frames(const Samples& samples, const Sample& resting, const KeyLimits& limits);
+std::vector<KeyFrame> key_frames(const Samples& samples, const Sample& resting, const KeyLimits& limits);
 
 }  // namespace corvantis::rigs

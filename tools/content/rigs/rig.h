@@ -35,6 +35,9 @@ struct PartState {
     Matrix grip;         // where the parent seems to be, seen from the carrier
 };
 
+// The more there are of a thing, the less exactly each needs to move.
+enum class Role { single, in_row, in_stream };
+
 struct Part {
     std::string name;       // in the rig
     std::string bone_name;  // in the skeleton
@@ -48,7 +51,7 @@ struct Part {
     std::string pen;  // the attributes that its pictures inherit
     double density = 0;
     double wheel_radius = 0;
-    bool in_row = false;
+    Role role = Role::single;
     double phase = 0;  // keeps the copies of a row from moving as one
     Vec2 lap;          // the left end and the length of the row that it scrolls round in
     bool scrolls = false;

@@ -7,6 +7,7 @@ namespace corvantis::rigs {
 namespace {
 
 constexpr double fading_share = 0.45;
+constexpr double late_start = 1.5;  // frames
 
 // Times are frames. In a stream that never stops, a bit may be born before the animation or land after it.
 struct Flight {
@@ -19,6 +20,7 @@ struct Flight {
 void fly(Take& take, const Stream& stream, Flight flight) {
     const Rig& rig = take.rig;
     const auto moment_at = [&](double frame) -> const Moment& {
+        if (take.animation.loops) frame -= take.last_frame() * std::floor(frame / take.last_frame());
         return take.moments[std::clamp(static_cast<int>(std::lround(frame)), 0, take.last_frame())];
     };
     const auto seen_by_bit = [&](const Place& place, double frame) {
@@ -63,10 +65,11 @@ void pour(Take& take, const Cue& cue) {
     const double last_birth = runs_on ? cue.last : std::min<double>(cue.last, last_landing - life);
 
     for (std::size_t index = 0; index < stream.bits.size(); ++index) {
-        const double delay = life * static_cast<double>(index) / static_cast<double>(stream.bits.size());
+        // A little late, so that the first two frames after the set-up pose have nothing in the air.
+        const double share = static_cast<double>(index) / static_cast<double>(stream.bits.size());
+        const double delay = life * std::fmod(share + late_start / usual_life, 1);
         for (int round = is_under_way ? -1 : 0;; ++round) {
-            // A little late, so that the first two frames after the set-up pose have nothing in the air.
-            const double birth = cue.first + 1.5 + delay + round * life;
+            const double birth = cue.first + delay + round * life;
             if (birth > last_birth) break;
             // The flight that runs out of an animation is the one that runs into the next.
             const int variant = cue.fills_animation ? (round + 1) % rounds : round + 1;

@@ -18,6 +18,20 @@ constexpr double greatest_magnification = 3;
 // Between two keys a bone turns the shorter way round.
 constexpr double widest_turn = 120;
 
+// How far the keys may stray from the motion.
+struct Leeway {
+    double angle;
+    double distance;
+    double scale;
+    double colour;
+};
+
+Leeway leeway_of(const Part& part) {
+    if (part.role == Role::in_stream) return {2, 1.6, 0.03, 0.08};
+    if (part.role == Role::in_row) return {0.6, 0.4, 0.02, 0.04};
+    return {0.12, 0.3, 0.005, 0.02};
+}
+
 json rounded(double number, double precision = 100) {
     const double value = std::round(number * precision) / precision;
     return value == std::floor(value) ? json(static_cast<long>(value)) : json(value);
@@ -188,9 +202,10 @@ private:
     static void add_timeline(json& timelines, const char* kind, const Samples& samples, const Sample& resting,
                              const KeyLimits& limits, Fill fill) {
         const auto frames = key_frames(samples, resting, limits);
-        for (const int frame : frames) {
+        for (const auto [frame, eases] : frames) {
             json key = key_at(frames.size() == 1 ? 0 : frame);
             fill(key, *samples[frame]);
+            if (eases) key.update({{"curve", 0.33}, {"c3", 0.67}});
             timelines[kind].push_back(std::move(key));
         }
     }
@@ -215,13 +230,13 @@ private:
                 put(key, "y", value[1], usual, precision);
             };
         };
-        const double angle_error = rig.parts[part].in_row ? 0.4 : 0.12;
+        const Leeway leeway = leeway_of(rig.parts[part]);
         json timelines;
-        add_timeline(timelines, "rotate", turns, {}, {angle_error, widest_turn},
+        add_timeline(timelines, "rotate", turns, {}, {leeway.angle, widest_turn},
                      [](json& key, const Sample& value) { put(key, "angle", value[0], 0); });
-        add_timeline(timelines, "translate", moves, {}, {0.3}, pair(0, 10));
-        add_timeline(timelines, "scale", scales, {1, 1}, {0.005}, pair(1, 1000));
-        add_timeline(timelines, "shear", shears, {}, {angle_error}, pair(0, 10));
+        add_timeline(timelines, "translate", moves, {}, {leeway.distance}, pair(0, 10));
+        add_timeline(timelines, "scale", scales, {1, 1}, {leeway.scale}, pair(1, 1000));
+        add_timeline(timelines, "shear", shears, {}, {leeway.angle}, pair(0, 10));
         return timelines;
     }
 
@@ -237,7 +252,7 @@ private:
             key["name"] = attachment_name(slot, shown);
             timelines["attachment"].push_back(std::move(key));
         }
-        add_timeline(timelines, "color", colours, colour_at(performance.setup, slot), {0.02},
+        add_timeline(timelines, "color", colours, colour_at(performance.setup, slot), {leeway_of(rig.parts[rig.slots[slot].part]).colour},
                      [](json& key, const Sample& value) { key["color"] = colour_text(value); });
         return timelines;
     }
