@@ -3,11 +3,13 @@
 #include "localisation/lang_control.h"
 #include "localisation/obj_lang_menu.h"
 #include "minigames/action_wash_service/action/obj_action_controll.h"
+#include "minigames/action_wash_service/service/obj_service_front_controll.h"
+#include "minigames/action_wash_service/wash/obj_wash_controll.h"
 #include "minigames/assembly_fuel/assembly/obj_puzle_controll.h"
+#include "minigames/assembly_fuel/fuel/obj_fuel_controller.h"
 #include "minigames/loading_race_parade/loading/obj_load.h"
 #include "minigames/loading_race_parade/parade/obj_parade.h"
 #include "minigames/loading_race_parade/race/obj_race_controller.h"
-#include "minigames/assembly_fuel/fuel/obj_fuel_controller.h"
 #include "runtime/world/world.h"
 #include "services/age/obj_age_input_window.h"
 #include "services/analytics/heartbeats.h"
@@ -54,7 +56,9 @@ void assembly_room() {
 }
 
 void fuel_room() {
-    place<obj_fuel_controller>(); place_pause_button(); }
+    place<obj_fuel_controller>();
+    place_pause_button();
+}
 
 void loading_room() {
     place<obj_load>();
@@ -71,7 +75,11 @@ void field_room() {
     place_pause_button();
 }
 
-void wash_room() { place_pause_button(); }
+// A vehicle that is sent to the service without a task is washed instead.
+void wash_room() {
+    if (get_type() != WashRoomType::service_front || !build_service_bay()) build_car_wash();
+    place_pause_button();
+}
 
 void parade_room() {
     place<obj_parade>();

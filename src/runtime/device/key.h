@@ -23,6 +23,7 @@ enum class Key {
     del,
     keypad_minus,
     keypad_plus,
+    keypad_7,
 };
 
 constexpr Key character_key(char capital) { return static_cast<Key>(capital); }

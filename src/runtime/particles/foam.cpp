@@ -7,7 +7,8 @@
 namespace corvantis {
 namespace {
 
-constexpr double gravity = 0.12;
+// Foam clings: a bubble made at rest takes some twenty seconds to creep down a vehicle.
+constexpr double gravity = 0.0012;
 constexpr double far = std::numeric_limits<double>::max();
 constexpr Rect below_every_view{-far, 900, far, far};
 

@@ -25,6 +25,7 @@ void play_room(Child& child) {
         case rm_parade: return play_parade(child);
         case rm_gm_racing: return play_race(child);
         case rm_action_lvl: return play_field_scene(child);
+        case rm_wash: return play_wash_room(child);
         case rm_parental: return child.game.hit_key(Key::back);
         case rm_age_input: return play_age_room(child);
 

@@ -20,6 +20,7 @@ void play_loading(Child& child);
 void play_parade(Child& child);
 void play_race(Child& child);
 void play_field_scene(Child& child);
+void play_wash_room(Child& child);
 
 // With a parent's help.
 void play_language_room(Child& child);

@@ -38,7 +38,7 @@ TEST(Foam, IsCappedWipedInsideABoxAndNeverFallsThroughTheFloor) {
     foam.remove_inside({200, -500, 400, 0});
     EXPECT_EQ(foam.size(), Foam::capacity / 2);
 
-    for (int frame = 0; frame < seconds(6); ++frame) {
+    for (int frame = 0; frame < seconds(45); ++frame) {
         foam.step();
         foam.remove_inside({0, 490, 1000, 510});
         ASSERT_TRUE(std::ranges::none_of(foam.positions(), [](Vec2 bubble) { return bubble.y > 510; }));

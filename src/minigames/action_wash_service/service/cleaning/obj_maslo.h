@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "minigames/action_wash_service/service/service_tool.h"
+#include "runtime/graphics/surface.h"
+#include "runtime/world/instance.h"
+
+namespace corvantis {
+
+// The blow-gun or the rag, as a spot sees it.
+class CleaningTool : public ServiceTool {
+public:
+    // Where it takes the spot off in this frame, and at what size.
+    virtual Placement stroke() const = 0;
+};
+
+// A patch of dirt or oil. The moving tool paints the engine back over it, and a grid of points measures how much
+// of it is left; a spot that is nearly gone fades away.
+class obj_maslo : public Instance, public TaskPart {
+public:
+    enum class Kind { dirt, oil };
+
+    obj_maslo(Kind kind, int number, Ref<CleaningTool> tool, const Sprite& picture, double size);
+    ~obj_maslo() override { surf.free(); }
+
+    const std::vector<Vec2>& points_left() const { return llist; }
+
+private:
+    void on_create() override;
+    void on_destroy() override;
+    void on_key_press(Key key) override;
+    void on_step() override;
+    void on_end_step() override;
+    void on_draw() override;
+
+    void erase();
+    void paint_stroke();
+    void report(std::string_view step) const;
+    void draw_developer_overlay() const;
+
+    Kind mode;
+    int my_id;
+    Ref<CleaningTool> id_obj;
+    std::vector<Vec2> llist;
+    double clean_enough = 0;  // with this many points left
+    Surface surf;
+    bool started = false;
+    bool fading = false;
+    bool dev_draw = false;
+};
+
+}  // namespace corvantis

@@ -1,0 +1,41 @@
+#include "minigames/common/obj_hose_wash.h"
+
+#include "runtime/device/device.h"
+#include "runtime/graphics/draw.h"
+#include "shell/kit/display/sprite_cache.h"
+#include "shell/kit/support/maths.h"
+
+namespace corvantis {
+namespace {
+
+constexpr Vec2 handle_end{35, 80};
+
+// The lower the gun, the deeper the sag. It is measured against the drawn area's height in pixels.
+double sag_height(double start_y) {
+    const double height = device().gui_size().y;
+    const double top = (device().window_size().y - height) / 2;
+    return top + 0.6 * height + lecf(top, top + height, start_y) * (0.4 * height + 40);
+}
+
+}  // namespace
+
+void obj_hose_wash::on_create() {
+    visible = false;
+    set_sprite(builtin_sprite("spr_hose_wash"));
+    on_end_step();
+}
+
+void obj_hose_wash::on_end_step() {
+    if (!target) return destroy();
+
+    position = target->position + handle_end;
+    const Vec2 first_bend{position.x + 160, sag_height(position.y)};
+    const Vec2 second_bend{(first_bend.x + far_end.x) / 2 + 100, first_bend.y};
+    points = {position, first_bend, second_bend, far_end};
+}
+
+void obj_hose_wash::draw_hose() const {
+    draw_textured_curve(sprite(), {.points = points, .segments = 40, .width = 20});
+}
+
+}  // namespace corvantis

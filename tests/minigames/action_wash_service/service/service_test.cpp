@@ -1,0 +1,216 @@
+#include <string>
+#include <vector>
+
+#include "harness/test_game.h"
+#include "minigames/action_wash_service/service/antifreeze/obj_maslenka_front.h"
+#include "minigames/action_wash_service/service/antifreeze/obj_stolbik.h"
+#include "minigames/action_wash_service/service/cleaning/obj_service_pistole.h"
+#include "minigames/action_wash_service/service/obj_anim.h"
+#include "minigames/action_wash_service/service/obj_service_front_controll.h"
+#include "minigames/action_wash_service/service/obj_service_ts.h"
+#include "minigames/action_wash_service/service/puzzle/engine_piece.h"
+#include "minigames/action_wash_service/service/puzzle/obj_pazl_el.h"
+#include "minigames/action_wash_service/service/puzzle/obj_pazl_p.h"
+#include "minigames/action_wash_service/service/puzzle/obj_porshen.h"
+#include "minigames/action_wash_service/service/service_help.h"
+#include "minigames/action_wash_service/service/service_task.h"
+#include "minigames/action_wash_service/service/service_tool.h"
+#include "minigames/action_wash_service/service/wires/obj_amobus_wire.h"
+#include "minigames/common/obj_hose_wash.h"
+#include "playtest/child.h"
+#include "runtime/base/strings.h"
+#include "runtime/world/queries.h"
+#include "shell/kit/display/obj_swap_room.h"
+#include "shell/kit/sound/obj_fsnd.h"
+#include "shell/kit/state/settings.h"
+#include "shell/screens/stage_end/obj_win_end.h"
+
+namespace corvantis {
+namespace {
+
+using enum ServiceTask;
+using testing::AnyOf;
+using testing::IsSupersetOf;
+using testing::StartsWith;
+
+const TestOption at_pistons = at_stage(0, 0, rm_wash);
+const TestOption at_gears = at_stage(0, 2, rm_wash);
+const TestOption at_wires = at_stage(0, 5, rm_wash);
+const TestOption at_antifreeze = at_stage(2, 10, rm_wash);
+
+constexpr ServiceTask all_tasks[] = {Canister, Pazl_g, Pazl_p, Provoda, Pistole, Maslo, Gaikovert};
+
+bool stage_complete() { return exists<obj_win_end>(); }
+bool finish(TestGame& game, Style style = Style::eager) {
+    return Child{game, style, 1}.play_until(stage_complete, seconds(200));
+}
+
+// As the developers' menu does it.
+void switch_to(TestGame& game, ServiceTask task) {
+    game.run_until([] { return !exists<obj_swap_room>(); });
+    destroy_all<obj_fsnd>();
+    service().try_task(task);
+    game.events.clear();
+}
+
+template <class Tool>
+Ref<Tool> waiting(TestGame& game) {
+    game.wait_for<Tool>();
+    game.step(seconds(1));
+    return game.find<Tool>([](const Tool& tool) { return tool.needs_hint() && !tool.busy; });
+}
+
+TEST(Service, EveryTaskIsFinishedByFingersAndSavesItsTutorial) {
+    const std::vector<std::string> last_reports[] = {
+        {"start_antifreeze start", "end_antifreeze", "end_antifreeze hint_num_antifreeze 0"},
+        {"start_match_gears", "start_match_gears success_green", "end_match_gears hint_num_match_gears 0"},
+        {"start_match_plungers", "start_match_plungers success_2", "end_match_plungers hint_num_match_plungers 0"},
+        {"start_match_wires success_blue", "start_match_wires success_red", "end_match_wires hint_num_match_wires 0"},
+        {"start_clean_engine start_0", "start_clean_engine end_3", "end_clean_engine hint_num_clean_engine 0"},
+        {"start_clean_spot start_0", "start_clean_spot end_2", "end_clean_spot hint_num_clean_spot 0"},
+        {"start_screw start_1", "start_screw end_2", "start_screw hint_num_screw 0", "end_screw"},
+    };
+    for (const ServiceTask task : all_tasks) {
+        for (const bool known : {false, true}) {
+            SCOPED_TRACE(cat(task_row(task).name, known ? ", known" : ", first run"));
+            TestGame game{at_pistons, with_setting(std::string{task_row(task).tutorial}, known)};
+            switch_to(game, task);
+
+            ASSERT_TRUE(finish(game, known ? Style::eager : Style::idle));
+            EXPECT_TRUE(setting().flag(task_row(task).tutorial));
+            EXPECT_THAT(game.phrases(), Contains(StartsWith("gc_inspiration_")).Times(1));
+            EXPECT_THAT(game.missing, IsEmpty());
+            if (known) {
+                EXPECT_THAT(game.actions(), IsSupersetOf(last_reports[static_cast<int>(task)]));
+            }
+        }
+    }
+}
+
+TEST(Service, ClearingTheToolsFinishesNothingAndLeavesNothing) {
+    for (const ServiceTask task : all_tasks) {
+        SCOPED_TRACE(task_row(task).name);
+        TestGame game{at_pistons, sound_off};
+        switch_to(game, task);
+        game.wait_for<Hint>();
+        game.step(17);
+        service().clear_tools();
+        game.step(seconds(15));
+
+        EXPECT_FALSE(exists<TaskPart>() || exists<Hint>() || exists<obj_hose_wash>() || stage_complete());
+        EXPECT_FALSE(setting().flag(task_row(task).tutorial));
+        EXPECT_THAT(game.actions(), Not(Contains(StartsWith("end_"))));
+    }
+}
+
+TEST(Service, ADemonstrationCutShortLetsGoOfItsToolAndTheHintsGoOn) {
+    for (const ServiceTask task : all_tasks) {
+        SCOPED_TRACE(task_row(task).name);
+        TestGame game{at_pistons, sound_off};
+        switch_to(game, task);
+        game.wait_for<Hint>();
+        game.step(17);
+        game.suspend_and_resume();
+        game.run_until([] { return !exists<Hint>(); });
+
+        EXPECT_FALSE(exists<ServiceTool>(&ServiceTool::md));
+        EXPECT_FALSE(game.wait_for<Hint>()->demonstrates());
+    }
+}
+
+TEST(Service, TheSecondTaskStartsOnAClearedEngine) {
+    TestGame game{at_stage(0, 11, rm_wash), veteran};
+    ASSERT_TRUE((Child{game, Style::eager, 1}.play_until([] { return service().task() == Provoda; })));
+    EXPECT_FALSE(exists<EnginePiece>() || exists<obj_pazl_el>());
+    EXPECT_EQ(count<obj_anim>(), 1);
+    EXPECT_THAT(game.phrases(), Not(Contains(StartsWith("gc_inspiration_"))));
+
+    ASSERT_TRUE(finish(game));
+    const auto actions = game.actions();
+    EXPECT_THAT(std::vector(actions.end() - 2, actions.end()), ElementsAre("exit", StartsWith("total_time")));
+}
+
+TEST(ServiceHints, AKnownTaskIsGreetedAndAnnouncedAndThenHandsAndPhrasesTakeTurns) {
+    TestGame game{at_antifreeze, veteran};
+    const auto pour_phrase = AnyOf("ph_pour", StartsWith("ph_light_tutor_pour_help_"));
+
+    EXPECT_FALSE(game.wait_for<Hint>()->demonstrates());
+    EXPECT_THAT(game.phrases(), ElementsAre(StartsWith("ph_repair_start_"), pour_phrase));
+    game.run_until([] { return !exists<Hint>(); });
+    EXPECT_EQ(game.run_until(phrase_playing), seconds(5));
+
+    // A drop during the phrase cancels the hand that would follow it.
+    game.drag(left_tool_home, {200, 400});
+    game.run_until([] { return !phrase_playing(); });
+    EXPECT_FALSE(exists<Hint>());
+}
+
+TEST(ServiceHints, NoneComesWhileAPistonIsHeld) {
+    TestGame game{at_pistons, veteran};
+    game.finger_down(waiting<obj_porshen>(game)->position);
+    game.step(seconds(20));
+    EXPECT_EQ(game.phrases().size(), 1U);
+}
+
+TEST(Antifreeze, PoursOnlyWithinReachAndAfterTheDemonstrationWaitsOnTheEngine) {
+    TestGame game{at_antifreeze};
+    const auto canister = game.find<obj_maslenka_front>();
+    game.step(30);
+    game.drag(canister->position, obj_maslenka_front::filler);
+    EXPECT_EQ(canister->position, left_tool_home);
+
+    game.run_until([&] { return canister->position == Vec2{594, 218}; });
+    game.finger_down(canister->position);
+    game.step();
+    game.slide({600, 180});
+    game.step();
+    EXPECT_FALSE(canister->busy);
+    game.sounds.clear();
+    game.slide({601, 180});
+    game.step();
+    EXPECT_TRUE(canister->busy);
+
+    game.run_until([&] { return !canister; });
+    EXPECT_THAT(game.sounds, ElementsAre("service_top_up"));
+    EXPECT_TRUE(game.find<obj_stolbik>()->skeleton().playing("full"));
+}
+
+TEST(Gears, AGearShrinksInTheHandAndGoesHomeFromShortOfItsSlot) {
+    TestGame game{at_gears, veteran};
+    const auto gear = waiting<obj_pazl_p>(game);
+    game.finger_down(gear->position);
+    game.step();
+    game.slide({490, 473});
+    EXPECT_EQ(gear->scale.x, 0.8);
+    game.finger_up();
+    game.step(seconds(1));
+
+    EXPECT_EQ(gear->scale.x, 1);
+    EXPECT_LT(distance(gear->position, right_tool_home), 1);
+    EXPECT_THAT(game.actions(), ElementsAre("enter", "start_match_gears", "start_match_gears fail_green_0"));
+}
+
+TEST(Wires, APlugFitsOnlyItsOwnSocket) {
+    TestGame game{at_wires, veteran};
+    const auto plug = waiting<obj_amobus_wire>(game);
+    game.drag(plug->position, {900, plug->point_b.y == 288 ? 158.0 : 288.0});
+    game.step(seconds(1));
+    EXPECT_THAT(game.actions().back(), StartsWith("start_match_wires fail_"));
+    EXPECT_LT(distance(plug->position, plug->start_position), 1);
+
+    game.drag(plug->position, plug->point_b);
+    EXPECT_FALSE(plug->needs_hint());
+}
+
+TEST(Cleaning, TheBlowGunComesBackInFrontAfterAHintThatCleansNothing) {
+    TestGame game{at_pistons, veteran};
+    switch_to(game, Pistole);
+    game.wait_for<service_help>();
+    game.run_until([] { return !exists<service_help>(); });
+
+    EXPECT_LT(game.find<obj_service_pistole>()->depth, game.find<obj_service_ts>()->depth);
+    EXPECT_THAT(game.actions(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace corvantis
