@@ -3,6 +3,7 @@
 #include "minigames/common/vehicle.h"
 #include "minigames/loading_race_parade/parade/obj_parade.h"
 #include "minigames/loading_race_parade/parade/obj_parade_bubble.h"
+#include "runtime/base/random.h"
 #include "runtime/world/queries.h"
 #include "shell/kit/display/sprite_cache.h"
 #include "shell/kit/display/view.h"
@@ -23,6 +24,8 @@ void obj_parade_ts::on_create() {
     set_scale(pickup ? 0.4 : 0.55);
     set_sprite(loadSprite(cat("garage/", name, "_garage.json"), cat("spr_garage_ts", name)));
     skeleton().play("parade");
+    // Or the whole line would blink and puff at the same moment.
+    set_frame(random_real(0, frame_count()));
     if (name == "g20_fair_truck") show_house_cargo(skeleton(), name);
 
     move_to({end_of_road, position.y}, speed);
