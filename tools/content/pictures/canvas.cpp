@@ -3,6 +3,7 @@
 #include <spng.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -22,16 +23,36 @@ void check(int result) {
     if (result != 0) throw std::runtime_error(cat("PNG: ", spng_strerror(result)));
 }
 
+bool contrasts(std::uint32_t one, std::uint32_t other) {
+    constexpr int least_contrast = 6;
+    return std::ranges::any_of(std::array{0, 8, 16, 24}, [&](int shift) {
+        return std::abs(static_cast<int>(one >> shift & 0xFF) - static_cast<int>(other >> shift & 0xFF)) > least_contrast;
+    });
+}
+
+// A pixel in which two shapes are mixed, as opposed to one of a flat colour or a gentle gradient.
+bool is_on_edge(const Canvas& canvas, int x, int y) {
+    if (x == 0 || y == 0 || x + 1 == canvas.width || y + 1 == canvas.height) return false;
+    const auto differs = [&](int across, int down) { return contrasts(canvas.at(x, y), canvas.at(x + across, y + down)); };
+    return (differs(-1, 0) && differs(1, 0)) || (differs(0, -1) && differs(0, 1));
+}
+
+// Most of a file is the shades of its edges. Nobody sees them rounded, and the file becomes much smaller.
 std::vector<std::uint8_t> straight_bytes(const Canvas& canvas, bool with_alpha) {
+    constexpr unsigned edge_step = 17;
     std::vector<std::uint8_t> bytes;
     bytes.reserve(canvas.pixels.size() * 4);
-    for (const std::uint32_t pixel : canvas.pixels) {
-        const unsigned alpha = pixel >> 24;
-        for (const int shift : {16, 8, 0}) {
-            const unsigned value = pixel >> shift & 0xFF;
-            bytes.push_back(alpha == 0 || alpha == 255 ? value : std::min(255U, (value * 255 + alpha / 2) / alpha));
+    for (int y = 0; y < canvas.height; ++y) {
+        for (int x = 0; x < canvas.width; ++x) {
+            const unsigned alpha = canvas.alpha_at(x, y);
+            const bool rounds = alpha > 0 && is_on_edge(canvas, x, y);
+            for (const int shift : {16, 8, 0}) {
+                unsigned value = canvas.at(x, y) >> shift & 0xFF;
+                if (alpha > 0 && alpha < 255) value = std::min(255U, (value * 255 + alpha / 2) / alpha);
+                bytes.push_back(rounds ? (value + edge_step / 2) / edge_step * edge_step : value);
+            }
+            if (with_alpha) bytes.push_back(alpha);
         }
-        if (with_alpha) bytes.push_back(alpha);
     }
     return bytes;
 }
@@ -76,7 +97,7 @@ std::string encode_png(const Canvas& canvas, const PngInfo& info) {
     spng_ihdr header{.width = static_cast<std::uint32_t>(canvas.width),
                      .height = static_cast<std::uint32_t>(canvas.height),
                      .bit_depth = 8,
-                     .color_type = opaque ? SPNG_COLOR_TYPE_TRUECOLOR : SPNG_COLOR_TYPE_TRUECOLOR_ALPHA};
+                     .color_type = static_cast<std::uint8_t>(opaque ? SPNG_COLOR_TYPE_TRUECOLOR : SPNG_COLOR_TYPE_TRUECOLOR_ALPHA)};
     check(spng_set_ihdr(png.get(), &header));
 
     const auto per_metre = static_cast<std::uint32_t>(std::lround(info.density * pixels_per_metre_at_density_1));
