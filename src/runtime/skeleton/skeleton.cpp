@@ -227,7 +227,7 @@ Rect Skeleton::solid_bounds(const Placement& placement, int threshold) const {
     const auto solid = [&](const Rect& line) {
         for (int y = 0; y < line.height(); ++y) {
             for (int x = 0; x < line.width(); ++x) {
-                if (unit_alpha(*shared, visible, line.top_left() + Vec2(x, y)) > threshold) return true;
+                if (unit_alpha(*shared, visible, Vec2{line.left + x, line.top + y}) > threshold) return true;
             }
         }
         return false;

@@ -72,7 +72,7 @@ std::vector<int> obj_puzle_controll::deal_parts() const {
     shuffle(order);
     if (active) {
         const auto shown = get_tutor_puzzle(global().cur_chapter);
-        std::ranges::stable_partition(order, [shown](int part_number) { return part_number == shown; });
+        std::stable_partition(order.begin(), order.end(), [shown](int part_number) { return part_number == shown; });
     }
     return order;
 }
@@ -81,7 +81,7 @@ void obj_puzle_controll::create_slots() const {
     const int parts = get_parts_num(transport);
     for (int i = 0; i < parts; ++i) {
         const PartRow& row = row_of(transport, i);
-        const Vec2 place = vehicle->anchor + Vec2(row.dx, row.dy);
+        const Vec2 place = vehicle->anchor + row.offset();
         const auto slot = create_at_depth<obj_puzle_el>(place, row.depth - slot_ahead, row.index);
         slot->set_sprite(load_picture("pc", cat("_", i), cat("spr_partC_", i)));
         slot->set_scale(part_scale(transport, row.index));

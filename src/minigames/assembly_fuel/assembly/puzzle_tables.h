@@ -15,6 +15,8 @@ struct PartRow {
     int dy = 0;
     int depth = 0;
 
+    Vec2 offset() const { return {static_cast<double>(dx), static_cast<double>(dy)}; }
+
     friend constexpr bool operator==(const PartRow&, const PartRow&) = default;
 };
 
