@@ -42,7 +42,8 @@ TEST(FieldScene, TapsLeadThroughTheActionsWithTheirSounds) {
     game.run_until_room(rm_wash);
 
     EXPECT_EQ(game.phrases().front(), "wheat_act_1");
-    EXPECT_THAT(scene_sounds(game), ElementsAre("h1_action_enter", "h1_action_idle_2", "h1_action_1", "h1_action_idle_1", "h1_action_out"));
+    EXPECT_THAT(scene_sounds(game),
+                ElementsAre("h1_action_enter", "h1_action_idle_2", "h1_action_1", "h1_action_idle_1", "h1_action_out"));
     EXPECT_THAT(game.actions(), IsSupersetOf({"enter", "tap_action 1", "tap_action 2", "exit"}));
     EXPECT_EQ(std::ranges::count(game.actions(), "total_tap total 3"), 2);
     EXPECT_EQ(setting().count("last_wheat"), 1);
@@ -80,7 +81,7 @@ TEST(FieldScene, HintsAlternateAndThePauseButtonIsNoTap) {
 }
 
 TEST(FieldScene, TheRaceInterruptsItAndItResumesAtTheThirdAction) {
-    TestGame game{at_stage(strawberry, 6, rm_action_lvl), veteran};
+    TestGame game{at_stage(citrus, 11, rm_action_lvl), veteran};
     tap_at_next_idle(game);
     tap_at_next_idle(game);
     ASSERT_EQ(room(), rm_gm_racing);
@@ -90,10 +91,10 @@ TEST(FieldScene, TheRaceInterruptsItAndItResumesAtTheThirdAction) {
     ASSERT_TRUE((Child{game, Style::eager, 1}.play_until([] { return room() == rm_action_lvl; })));
     EXPECT_TRUE(playing("action_3"));
     game.run_until_room(rm_parade);
-    EXPECT_THAT(scene_sounds(game), ElementsAre("h20_action_out"));
-    EXPECT_THAT(game.phrases(), testing::AllOf(Contains("gc_end_strawberry"), Not(Contains("strawberry_act_7"))));
+    EXPECT_THAT(scene_sounds(game), ElementsAre("h56_action_out"));
+    EXPECT_THAT(game.phrases(), testing::AllOf(Contains("gc_end_citrus"), Not(Contains("citrus_act_12"))));
     EXPECT_THAT(game.actions(), IsSupersetOf({"after_delivery", "total_tap after 0"}));
-    EXPECT_TRUE(house_complete(strawberry));
+    EXPECT_TRUE(house_complete(citrus));
     EXPECT_FALSE(global().remember_action);
 }
 
