@@ -48,6 +48,12 @@ std::string entry_name() {
     return cat(!std::ranges::all_of(house_list, house_complete), "_enter_", metrica().count(entries_key));
 }
 
+// The hand travels with its balloon, and the child must still see them when it bursts.
+bool stays_in_sight(const obj_parade_bubble& balloon) {
+    constexpr double way_under_hand = 320;
+    return balloon.position.x > 0 && balloon.position.x + way_under_hand < view().right;
+}
+
 constexpr int rounded_down(int number, int step) { return number / step * step; }
 
 }  // namespace
@@ -120,7 +126,7 @@ void obj_parade::balloon_burst() {
 
 void obj_parade::show_hint() {
     restart_hint_timer();
-    const auto balloon = first<obj_parade_bubble>([](const obj_parade_bubble& each) { return each.position.x > 0; });
+    const auto balloon = first<obj_parade_bubble>(stays_in_sight);
     if (!balloon) return;
 
     create<parade_tap_help>({}, balloon);
