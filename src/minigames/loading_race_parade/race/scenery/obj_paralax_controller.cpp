@@ -32,7 +32,10 @@ void obj_paralax_controller::on_end_step() {
 }
 
 void obj_paralax_controller::on_draw() {
+    // The sky is solid, and far cheaper to draw in the ordinary way.
     back.draw();
+
+    const BlendScope colour_only{Blend::colour_only};
     front.draw();
 }
 
@@ -49,7 +52,6 @@ void obj_paralax_controller::Band::follow_camera() {
 }
 
 void obj_paralax_controller::Band::draw() const {
-    const BlendScope colour_only{Blend::colour_only};
     Vec2 place{camera().left * par_mnojitel + adder, piece_y};
     for (const Sprite& tile : tiles) {
         if (tile.bounds().moved(place).overlaps(camera())) draw_sprite(tile, 0, place);
