@@ -1,5 +1,3 @@
-#include <array>
-
 #include "minigames/action_wash_service/service/antifreeze/obj_maslenka_front.h"
 #include "minigames/action_wash_service/service/bolts/obj_gaikovert_down.h"
 #include "minigames/action_wash_service/service/bolts/obj_screw.h"
@@ -13,6 +11,7 @@
 #include "minigames/action_wash_service/wash/obj_gwash_pistol.h"
 #include "minigames/action_wash_service/wash/obj_shetka.h"
 #include "minigames/action_wash_service/wash/obj_wash_controll.h"
+#include "minigames/action_wash_service/wash/obj_wash_ts.h"
 #include "minigames/action_wash_service/wash/wash_tool.h"
 #include "playtest/players/players.h"
 #include "runtime/world/queries.h"
@@ -20,19 +19,37 @@
 namespace corvantis {
 namespace {
 
-// As a child does it: row by row, from wherever the finger happens to hold the tool.
+bool soaped_at(double y) {
+    int dirty = 0;
+    int all = 0;
+    for (const auto& point : washed_vehicle().points()) {
+        if (std::abs(point.position.y - y) > 50) continue;
+
+        ++all;
+        if (!point.marked) ++dirty;
+    }
+    return all > 0 && dirty * 8 < all;
+}
+
+// In loose sweeps from the top down, leaving out what an earlier go has covered.
 void soap(HeadlessGame& game, const Ref<obj_gwash_pistol>& gun) {
+    constexpr double speed = 12;
+    const auto sweep_to = [&](Vec2 end) {
+        while (gun && gun->md && distance(finger_position(0), end) > speed) {
+            game.finger_move(finger_position(0) + polar(speed, direction(finger_position(0), end)));
+            game.step();
+        }
+    };
     game.finger_down(gun->position);
     game.step();
-    for (int row = 0; row < 4 && gun->md; ++row) {
-        const double y = 150 + 100.0 * row;
-        for (const double x : row % 2 == 0 ? std::array{880.0, 260.0} : std::array{260.0, 880.0}) {
-            for (int move = 0; move < 100 && gun && gun->md && finger_position(0) != Vec2{x, y}; ++move) {
-                const Vec2 left = Vec2{x, y} - finger_position(0);
-                game.finger_move(length(left) <= 12 ? Vec2{x, y} : finger_position(0) + left * (12 / length(left)));
-                game.step();
-            }
-        }
+    double from = 880;
+    double to = 260;
+    for (const double y : {150, 250, 350, 450}) {
+        if (soaped_at(y)) continue;
+
+        sweep_to({from, y});
+        sweep_to({to, y});
+        std::swap(from, to);
     }
     game.finger_up();
 }

@@ -79,6 +79,10 @@ Voice obj_gwash_pistol::start_demonstration() {
     return snd(Sound::gc_wash_soapspray);
 }
 
+void obj_gwash_pistol::on_help_gone() {
+    if (!md) stop_hissing();
+}
+
 void obj_gwash_pistol::on_step() {
     if (busy) return;
     if (!md) return bob();

@@ -20,6 +20,7 @@ public:
 
     double hint_stroke() const override { return -100; }
     Voice start_demonstration() override;
+    void on_help_gone() override;
 
 private:
     void on_create() override;

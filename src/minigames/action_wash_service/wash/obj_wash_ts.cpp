@@ -44,13 +44,6 @@ Stance stance_of(std::string_view vehicle) {
     return row == std::end(stances) ? Stance{} : *row;
 }
 
-void draw_between(Surface overlay, double left, double right, double opacity) {
-    if (right <= left) return;
-
-    const ShaderScope clip{shd_rectCutOutSmooth{{left, 0, right, room_size().y}, soft_edge}};
-    draw_surface(overlay, {.alpha = opacity});
-}
-
 }  // namespace
 
 obj_wash_ts::~obj_wash_ts() {
@@ -128,6 +121,13 @@ void obj_wash_ts::on_draw() {
     if (exists<obj_shetka>()) draw_between(soap, soap_xa, room_size().x, 0.6);
     if (exists<obj_gwash_pistol>()) draw_between(dirt, 0, dirt_x, 0.7);
     foam.draw(bubble_sprite(), {.scale = {0.3, 0.3}, .alpha = 0.9});
+}
+
+void obj_wash_ts::draw_between(const Sprite& overlay, double left, double right, double opacity) const {
+    if (right <= left) return;
+
+    const ShaderScope clip{shd_rectCutOutSmooth{{left, 0, right, room_size().y}, soft_edge}};
+    draw_sprite(overlay, 0, {.position = position, .alpha = opacity});
 }
 
 obj_wash_ts& washed_vehicle() { return *first<obj_wash_ts>(); }

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "runtime/graphics/surface.h"
 #include "runtime/particles/foam.h"
 #include "runtime/world/instance.h"
 
@@ -39,11 +38,12 @@ private:
 
     void take_place();
     void burst_foam(Vec2 place);
+    void draw_between(const Sprite& overlay, double left, double right, double opacity) const;
 
     std::vector<Point> llist;     // a fine grid inside the silhouette, column by column
     std::vector<Vec2> llist_big;  // a coarse one, for splats and stars
-    Surface dirt;
-    Surface soap;
+    Sprite dirt;
+    Sprite soap;
 };
 
 // From the start of the wash until it has driven off.

@@ -18,11 +18,13 @@ public:
     // The points of a square lattice that lie inside, column by column from the left.
     std::vector<Vec2> grid(double step) const;
 
-    // Both cover the room. The caller frees them.
-    Surface paint_dirt(const std::vector<Vec2>& splats) const;
-    Surface paint_soap() const;
+    // Both have their origin at the vehicle's position. The caller frees them.
+    Sprite paint_dirt(const std::vector<Vec2>& splats) const;
+    Sprite paint_soap() const;
 
 private:
+    Sprite cut_out(Surface canvas) const;
+
     Sprite shape;     // with its origin at the vehicle's position
     Placement inner;  // a vehicle that stands reduced is soaped and measured in a shape reduced once more
 };

@@ -13,7 +13,7 @@ public:
 
     // Reports the demonstration and gives the sound that goes with it.
     virtual Voice start_demonstration() = 0;
-    virtual void on_help_gone() {}
+    virtual void on_help_gone() = 0;
 };
 
 }  // namespace corvantis
