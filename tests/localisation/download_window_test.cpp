@@ -15,9 +15,9 @@ using Fault = WebServer::Fault;
 struct DownloadWindow : testing::Test {
     DownloadWindow() { game.run_until_room(rm_menu); }
 
-    void tap_sunflower() {
-        game.tap(game.find<obj_map_house>([](const obj_map_house& house) { return house.ind == sunflower; })
-                     ->start_position);
+    void tap_citrus() {
+        game.tap(
+            game.find<obj_map_house>([](const obj_map_house& house) { return house.ind == citrus; })->start_position);
         game.wait_for<obj_download_lvl>();
     }
 
@@ -27,8 +27,8 @@ struct DownloadWindow : testing::Test {
 
 TEST_F(DownloadWindow, ShowsTrueProgressCancelsOnCloseAndOpensTheCarouselWhenDone) {
     outside_services().set_pace(OutsideServices::Pace::free);
-    site.misbehave(Fault::stall, "new_card/sunflower/g_3");
-    tap_sunflower();
+    site.misbehave(Fault::stall, "new_card/citrus/g_3");
+    tap_citrus();
     game.step();
     site.wait_until_stalled();
     game.step();
@@ -40,21 +40,21 @@ TEST_F(DownloadWindow, ShowsTrueProgressCancelsOnCloseAndOpensTheCarouselWhenDon
     outside_services().set_pace(OutsideServices::Pace::lockstep);
     game.step(5);
     EXPECT_FALSE(modal_window_open());
-    EXPECT_FALSE(house_present(sunflower));
+    EXPECT_FALSE(house_present(citrus));
 
-    tap_sunflower();
+    tap_citrus();
     game.run_until_room(rm_menu_stage);
-    EXPECT_EQ(global().cur_chapter, sunflower);
-    EXPECT_TRUE(house_present(sunflower));
+    EXPECT_EQ(global().cur_chapter, citrus);
+    EXPECT_TRUE(house_present(citrus));
     EXPECT_THAT(game.missing, IsEmpty());
 }
 
 TEST_F(DownloadWindow, AFailureLeavesTheHouseAbsentAndSaysSo) {
     const auto expect_failure = [&] {
-        tap_sunflower();
+        tap_citrus();
         await_dialog(game, "no_inet");
         EXPECT_FALSE(exists<obj_download_lvl>());
-        EXPECT_FALSE(house_present(sunflower));
+        EXPECT_FALSE(house_present(citrus));
         game.hit_key(Key::back);
     };
     site.misbehave(Fault::short_body, "manifest");
@@ -70,9 +70,9 @@ TEST_F(DownloadWindow, AFailureLeavesTheHouseAbsentAndSaysSo) {
 }
 
 TEST_F(DownloadWindow, AHouseThatHasArrivedMeanwhileStartsNothing) {
-    remote_assets().download(house_asset_groups("sunflower"));
+    remote_assets().download(house_asset_groups("citrus"));
     outside_services().wait();
-    tap_sunflower();
+    tap_citrus();
     game.step(seconds(1));
     EXPECT_FALSE(game.find<obj_download_lvl>()->progress().running());
 }

@@ -34,7 +34,7 @@ void forbid_sockets() {
     {
         TestGame game{first_start, with_locale("de")};
         Child child{game, Style::eager, 1};
-        child.house = sunflower;
+        child.house = citrus;
         played = child.play_until([] { return room() == rm_puzzle; }) && global().current_mod == "de";
         game.step(seconds(60));
     }
@@ -45,6 +45,22 @@ TEST(ShippedSettingsDeathTest, FetchAVoiceAndAHouseWithoutOpeningAConnection) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH((forbid_sockets(), socket(AF_INET, SOCK_STREAM, 0)), "");
     EXPECT_EXIT(play_without_sockets(), testing::ExitedWithCode(0), "");
+}
+
+TEST(ExampleCatalogue, AWholeHouseIsPlayedWithBannersAndInterstitials) {
+    const Site site = Site::of_example_catalogue();
+    TestGame game{on_platform(Platform::ios), site.config(), veteran};
+    Child child{game, Style::eager, 1};
+
+    ASSERT_TRUE(child.play_until([] { return adverts().banner_on_display(); }));
+    game.tap(camera().top_left() + Vec2{100, 20});
+    game.step();
+    EXPECT_THAT(game.actions(), Contains("adv_click"));
+    EXPECT_EQ(device().opened_links().size(), 1);
+
+    ASSERT_TRUE(child.play_until([] { return house_complete(wheat); }, seconds(3000)));
+    EXPECT_GE(setting().count("inter_cnt"), 3);
+    EXPECT_THAT(game.actions(), Contains("adv_after").Times(setting().count("inter_cnt")));
 }
 
 }  // namespace
