@@ -128,13 +128,15 @@ void obj_service_front_controll::on_room_start() {
 }
 
 void obj_service_front_controll::on_draw() {
-    if (on_desktop()) draw_developer_texts();
     if (corner == ToolCorner::none) return;
 
     draw_disc({corner == ToolCorner::left ? 0 : room_size().x, room_size().y}, corner_radius, colours::black, 0.7);
 }
 
-void obj_service_front_controll::on_draw_end() { draw_banner_placeholder(); }
+void obj_service_front_controll::on_draw_end() {
+    draw_banner_placeholder();
+    if (on_desktop()) draw_developer_texts();
+}
 
 obj_service_front_controll& service() { return *first<obj_service_front_controll>(); }
 
