@@ -1,5 +1,7 @@
 #include "app/room_table.h"
 
+#include "devtools/developer_tools.h"
+#include "runtime/device/device.h"
 #include "localisation/lang_control.h"
 #include "localisation/obj_lang_menu.h"
 #include "minigames/action_wash_service/action/obj_action_controll.h"
@@ -66,6 +68,8 @@ void loading_room() {
 }
 
 void race_room() {
+    if (on_desktop() && road_editor_wanted()) return;
+
     place<obj_race_controller>();
     place_pause_button();
 }
@@ -86,9 +90,7 @@ void parade_room() {
     place_pause_button();
 }
 
-}  // namespace
-
-std::vector<RoomDefinition> room_table() {
+std::vector<RoomDefinition> game_rooms() {
     return {
         {rm_start, "rm_start", logo_room},
         {rm_menu, "rm_menu", map_room},
@@ -108,6 +110,22 @@ std::vector<RoomDefinition> room_table() {
         {rm_wash, "rm_wash", wash_room},
         {rm_parade, "rm_parade", parade_room},
     };
+}
+
+}  // namespace
+
+std::vector<RoomDefinition> room_table() {
+    std::vector<RoomDefinition> rooms = game_rooms();
+    if (!on_desktop()) return rooms;
+
+    for (RoomDefinition& definition : rooms) {
+        definition.build = [build = definition.build] {
+            if (build) build();
+            place_developer_tools();
+        };
+    }
+    std::ranges::move(developer_rooms(), std::back_inserter(rooms));
+    return rooms;
 }
 
 }  // namespace corvantis

@@ -24,6 +24,7 @@ enum class Key {
     keypad_minus,
     keypad_plus,
     keypad_7,
+    keypad_8,
 };
 
 constexpr Key character_key(char capital) { return static_cast<Key>(capital); }

@@ -36,6 +36,7 @@ constexpr std::pair<SDL_Keycode, Key> named_keys[] = {
     {SDLK_KP_MINUS, Key::keypad_minus},
     {SDLK_KP_PLUS, Key::keypad_plus},
     {SDLK_KP_7, Key::keypad_7},
+    {SDLK_KP_8, Key::keypad_8},
 };
 
 void choose_drivers(bool offscreen) {

@@ -20,6 +20,9 @@ void set_aside(std::string_view name) {
     log_line(name, " is damaged; ", error ? error.message() : cat("it is kept as ", refuge));
 }
 
+Json as_json(const Json& value) { return value; }
+Json as_json(const SecureMap::List& texts) { return Json::Array(texts.begin(), texts.end()); }
+
 }  // namespace
 
 std::optional<SecureMap> SecureMap::load(std::string_view name) {
@@ -55,10 +58,16 @@ std::string SecureMap::text(std::string_view key, std::string_view fallback) con
     return text ? *text : std::string(fallback);
 }
 
+SecureMap::List SecureMap::list(std::string_view key) const {
+    const auto entry = values.find(key);
+    const List* texts = entry == values.end() ? nullptr : std::get_if<List>(&entry->second);
+    return texts ? *texts : List{};
+}
+
 std::string SecureMap::encode() const {
     Json::Object members;
     for (const auto& [key, value] : values) {
-        members.emplace_back(key, std::visit([](const auto& held) { return Json(held); }, value));
+        members.emplace_back(key, std::visit([](const auto& held) { return as_json(held); }, value));
     }
     const Json map(std::move(members));
     return Json(Json::Object{{"sha256", sha256(map.dump())}, {"values", map}}).dump() + '\n';
@@ -72,6 +81,10 @@ std::optional<SecureMap> SecureMap::decode(std::string_view bytes) {
     for (const auto& [key, value] : file["values"].members()) {
         if (value.is_text()) {
             map.set(key, value.text());
+        } else if (value.is_array()) {
+            List texts;
+            for (const Json& item : value.items()) texts.push_back(item.text());
+            map.set_list(key, std::move(texts));
         } else {
             map.set(key, value.number());
         }

@@ -54,8 +54,10 @@ void oru_scr_change_loc() {
     global().loc_val = texts_of(global().current_mod);
 }
 
-void render_shared_labels() {
+void render_shared_labels(TextSlot first) {
     for (const LabelRow& row : label_rows) {
+        if (row.slot < first) continue;
+
         spr_text(row.slot).free();
         spr_text(row.slot) = render(row);
     }
