@@ -13,6 +13,7 @@
 #include "runtime/device/input.h"
 #include "runtime/world/queries.h"
 #include "services/analytics/send_event.h"
+#include "shell/kit/display/obj_empty.h"
 #include "shell/kit/display/room_change.h"
 #include "shell/kit/stages/houses.h"
 #include "shell/kit/state/globals.h"
@@ -36,13 +37,17 @@ void place_fuel_tools() {
     if (input().key_held(Key::shift)) create<obj_fuel_dev>({room_size().x - 100, 288});
 }
 
+void place_backdrop() { create_obj_sprite("spr_bg1", "background/spr_parentalBack.png", room_centre(), 1); }
+
 void build_cheat_room() {
+    place_backdrop();
     create<cheat_room_contr>({});
     add_room_button({880, 134}, "stages", 1, rm_menu_dev);
     add_room_button({880, 246}, "load check", 1, rm_anim_checker);
 }
 
 void build_select_room() {
+    place_backdrop();
     create<obj_dev_control>({});
     create<obj_dev>({});
 }
@@ -75,9 +80,7 @@ void place_developer_tools() {
             if (get_name_game(rm_wash) != "service") return place_dev_menu();
             create_at_depth<obj_dev_service>({512, 50}, -500);
             return;
-        case rm_parade:
-            create<BalloonEditor>({});
-            return place_dev_menu();
+        case rm_parade: create<BalloonEditor>({}); return place_dev_menu();
         default: return;
     }
 }

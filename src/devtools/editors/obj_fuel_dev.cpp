@@ -102,7 +102,8 @@ void obj_fuel_dev::on_step() {
 void obj_fuel_dev::on_release() {
     if (chooser == Chooser::house) isl_selected = drop_selected;
     if (chooser == Chooser::tap_count) {
-        for (obj_fuel_controller& station : each<obj_fuel_controller>()) station.dev_tap_cnt = fewest_taps + drop_selected;
+        for (obj_fuel_controller& station : each<obj_fuel_controller>())
+            station.dev_tap_cnt = fewest_taps + drop_selected;
     }
     chooser = Chooser::none;
 }
@@ -126,9 +127,11 @@ void obj_fuel_dev::save() const {
 
 bool obj_fuel_dev::running(int stage) const { return stage_is(isl_selected, stage); }
 
-Colour obj_fuel_dev::tank_colour(int stage) const { return get_bak_position(get_trans_name(isl_selected, stage)).colour; }
+Colour obj_fuel_dev::tank_colour(int stage) const {
+    return get_bak_position(get_trans_name(isl_selected, stage)).colour;
+}
 
-void obj_fuel_dev::on_draw() {
+void obj_fuel_dev::on_draw_end() {
     wind ? draw_editor() : draw_panel();
     draw_choices();
 }

@@ -16,7 +16,7 @@ private:
     void on_press() override;
     void on_step() override;
     void on_release() override;
-    void on_draw() override;
+    void on_draw_end() override;
 
     void press_panel();
     void press_editor();
