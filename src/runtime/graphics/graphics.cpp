@@ -7,6 +7,10 @@
 #include "runtime/files/files.h"
 #include "runtime/graphics/graphics_parts.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace corvantis {
 namespace {
 
@@ -29,6 +33,14 @@ std::vector<Renderer::Pass> passes_of(const Frame& frame, PixelSize window, cons
     passes.push_back({&frame.post_draw, area_of(window)});
     passes.push_back({&frame.gui, presented_area});
     return passes;
+}
+
+// Left to itself, glibc keeps freed pictures in the heap of each thread that has decoded one, which doubles the game's
+// memory within a few races.
+void return_freed_pictures_to_system() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
 }
 
 }  // namespace
@@ -77,6 +89,7 @@ std::shared_ptr<Texture> Graphics::Parts::take_prefetched(std::string_view path)
 
 Graphics::Graphics(std::function<void()> open_context) : inner(std::make_unique<Parts>()) {
     inner->open_context = std::move(open_context);
+    return_freed_pictures_to_system();
 }
 
 Graphics::~Graphics() = default;
