@@ -56,6 +56,7 @@ HeadlessGame::HeadlessGame(GameSetup setup) {
 
 void HeadlessGame::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
+        if (before_step) before_step();
         run_frame();
         collect();
     }

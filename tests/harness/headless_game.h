@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -52,6 +53,9 @@ public:
     void save_screenshot(const std::filesystem::path& file);
 
     Game& game() { return *running; }
+
+    // For what other fingers do in the middle of a gesture.
+    std::function<void()> before_step;
 
     // Everything so far; whoever reads them may clear them.
     std::vector<AnalyticsEvent> events;

@@ -6,11 +6,23 @@
 #include "runtime/device/overlay.h"
 #include "runtime/world/queries.h"
 #include "shell/kit/display/obj_swap_room.h"
+#include "shell/kit/state/settings.h"
+#include "shell/kit/support/maths.h"
 #include "shell/kit/touch/mtObj.h"
 #include "shell/kit/windows/curtain.h"
 #include "shell/screens/hints/hint.h"
+#include "shell/screens/pause/obj_PauseBtn.h"
 
 namespace corvantis {
+namespace {
+
+bool in_mini_game() {
+    return any_equals(room(), rm_puzzle, rm_gas, rm_load, rm_gm_racing, rm_action_lvl, rm_wash, rm_parade);
+}
+
+bool is_current(int house, int stage) { return global().cur_chapter == house && global().cur_stage == stage; }
+
+}  // namespace
 
 void Child::play_on() {
     watch_hints();
@@ -38,17 +50,38 @@ void Child::watch_hints() {
 bool Child::take_turn() { return style != Style::idle || std::exchange(hinted, false); }
 
 void Child::fidget() {
-    for (int finger = 0; finger < finger_count; ++finger) fidget_with(finger);
-
-    if (random.integer(1, 400) == 1) game.hit_key(Key::back);
+    fidget_with(0);
+    meddle();
     if (random.integer(1, 300) == 1) game.suspend_and_resume();
     game.step();
 }
 
-void Child::let_go_and_play_on() {
+void Child::meddle() {
+    for (int finger = 1; finger < finger_count; ++finger) fidget_with(finger);
+
+    if (random.integer(1, 400) == 1) {
+        game.key_down(Key::back);
+        game.key_up(Key::back);
+    }
+}
+
+void Child::let_go() {
     for (int finger = 0; finger < finger_count; ++finger) game.finger_up(finger);
     game.step();
+}
+
+void Child::let_go_and_play_on() {
+    let_go();
     play_on();
+}
+
+bool Child::in_stage() const { return in_mini_game() && is_current(house, stage); }
+
+bool Child::strayed() const { return (in_mini_game() || room() == rm_pause) && !is_current(house, stage); }
+
+bool Child::stage_done() const {
+    const bool left_behind = strayed() || !(in_mini_game() || room() == rm_pause);
+    return left_behind && get_progress(house) > stage;
 }
 
 void Child::fidget_with(int finger) {
@@ -62,10 +95,12 @@ void Child::fidget_with(int finger) {
     }
 }
 
-// Half the time something that can be touched, otherwise anywhere.
+// Half the time something that can be touched, otherwise anywhere. In many rooms the pause button is all there is to
+// touch, and it would keep the child on the pause screen.
 Vec2 Child::tempting_point() {
     std::vector<Rect> places;
     for (const mtObj& target : each<mtObj>()) {
+        if (dynamic_cast<const obj_PauseBtn*>(&target)) continue;
         if (target.visible && target.box().overlaps(camera())) places.push_back(target.box());
     }
     const int last = static_cast<int>(places.size()) - 1;

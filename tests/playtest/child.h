@@ -26,7 +26,14 @@ public:
 
     // One frame of pressing everything at once.
     void fidget();
+    // The same without the first finger, and without letting the frame pass.
+    void meddle();
+    void let_go();
     void let_go_and_play_on();
+
+    bool in_stage() const;    // in a mini-game of the stage that it heads for
+    bool strayed() const;     // in another stage, or on its pause screen
+    bool stage_done() const;  // its stage is saved as finished, and left behind
 
     // A room's player asks this when it has found something to do. An eager child always may; an idle one once for
     // each hint that has come and gone.

@@ -15,11 +15,12 @@ void play_loading(Child& child) {
     if (!child.take_turn()) return;
 
     const Vec2 grip = hook->box().centre() - hook->position;
+    const Vec2 above_item{item->position.x, 350};
     constexpr double pace = 25;
     child.game.finger_down(hook->position + grip);
     child.game.step();
-    child.game.slide(Vec2{item->position.x, 350} + grip, pace);
-    if (const auto load = hook->load(); load && load->gruz_idd == 0) {
+    child.game.slide(above_item + grip, pace);
+    if (const auto load = hook ? hook->load() : Ref<obj_gruz>{}; load && load->gruz_idd == 0) {
         child.game.slide(Vec2{load->drop_point().x, obj_kran::rest_y} + grip, pace);
     }
     child.game.finger_up();

@@ -45,7 +45,7 @@ void soap(HeadlessGame& game, const Ref<obj_gwash_pistol>& gun) {
     double from = 880;
     double to = 260;
     for (const double y : {150, 250, 350, 450}) {
-        if (soaped_at(y)) continue;
+        if (!gun || soaped_at(y)) continue;
 
         sweep_to({from, y});
         sweep_to({to, y});

@@ -14,6 +14,7 @@ struct PlayOptions {
     std::optional<int> stage;  // none: the whole house
     Style style = Style::eager;
     bool veteran = false;
+    bool sound_off = false;
     int monkey_frames = 3000;  // for each stage
     std::filesystem::path shots;
     std::filesystem::path report;

@@ -35,6 +35,7 @@ CLI::App* add_play_command(CLI::App& program, PlayOptions& what) {
             "--style", [&what](const std::string& name) { what.style = styles.at(name); }, "How the child plays")
         ->check(CLI::IsMember(styles));
     command->add_flag("--veteran", what.veteran, "Start with every tutorial done");
+    command->add_flag("--sound-off", what.sound_off, "Start with the sound switched off");
     command->add_option("--frames", what.monkey_frames, "How long the monkey plays each stage");
     command->add_option("--shots", what.shots, "Save a picture every two seconds")->type_name("DIR");
     command->add_option("--report", what.report, "Write what happened as JSON")->type_name("FILE");

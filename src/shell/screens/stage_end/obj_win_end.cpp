@@ -18,6 +18,8 @@ void obj_win_end::on_create() {
     }
     Curtain::on_create();
     depth = -99999999999;
+    // At once: the game may well be closed under the advert that follows.
+    set_progress(global().cur_chapter, global().cur_stage + 1);
     ads().hide_banner();
     for (obj_PauseBtn& button : each<obj_PauseBtn>()) button.visible = button.mt_enable = true;
 

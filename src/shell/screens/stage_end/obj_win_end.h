@@ -12,8 +12,8 @@ public:
     virtual ~EndsWithStage() = default;
 };
 
-// The stage-complete screen, created by the stage's last mini-game. Behind the closed curtain an interstitial may be
-// shown; then the progress is saved and the next stage begins.
+// The stage-complete screen, created by the stage's last mini-game. It saves the progress. Behind the closed curtain an
+// interstitial may be shown; then the next stage begins.
 class obj_win_end : public Curtain {
 public:
     void advert_over() override;
