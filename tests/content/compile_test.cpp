@@ -41,7 +41,8 @@ TEST(ContentCompiler, GivesTheSameBytesInAnotherFolder) {
         ASSERT_THAT(shop->compile().errors, IsEmpty());
     }
     const auto files = files_under(one.out("content"));
-    EXPECT_THAT(files, ElementsAre("barn.png", "paths.txt", "sky.png", "yard.atlas", "yard.json", "yard.png"));
+    EXPECT_THAT(files,
+                ElementsAre("barn.png", "packs.txt", "paths.txt", "sky.png", "yard.atlas", "yard.json", "yard.png"));
     for (const auto& file : files) {
         EXPECT_EQ(read_bytes(one.out("content/" + file)), read_bytes(other.out("content/" + file))) << file;
     }
@@ -97,8 +98,10 @@ TEST(ContentCompiler, SplitsOffThePacksAndTakesFinishedFilesAsTheyAre) {
     shop.write("sound/en/hello.ogg", "hello");
     ASSERT_THAT(shop.compile().errors, IsEmpty());
 
-    EXPECT_THAT(files_under(shop.out("packs")), ElementsAre("manifest.json", "menu/new_card/citrus/g_1.png", "sound/de/hello.ogg"));
+    EXPECT_THAT(files_under(shop.out("packs")),
+                ElementsAre("manifest.json", "menu/new_card/citrus/g_1.png", "sound/de/hello.ogg"));
     EXPECT_EQ(read_bytes(shop.out("content/menu/wheat/next.png")), "painted by hand");
+    EXPECT_EQ(read_bytes(shop.out("content/packs.txt")), "menu/new_card/citrus\nsound/de\n");
     EXPECT_EQ(read_bytes(shop.out("content/paths.txt")), "map_menu/citrus/g_0.png\nmenu/wheat/next.png\n");
 
     const auto groups = nlohmann::json::parse(read_bytes(shop.out("packs/manifest.json")))["groups"];
@@ -153,7 +156,8 @@ TEST(ContentCompiler, NamesTheFileTheLineAndTheFault) {
         Workshop shop;
         write_farm(shop);
         shop.write(file, text);
-        EXPECT_THAT(shop.compile().errors, ElementsAre(AllOf(StartsWith(cat("content/", file, ":", line, ": ")), HasSubstr(fault))))
+        EXPECT_THAT(shop.compile().errors,
+                    ElementsAre(AllOf(StartsWith(cat("content/", file, ":", line, ": ")), HasSubstr(fault))))
             << text;
         EXPECT_TRUE(fs::exists(shop.out("content/barn.png")));
     }

@@ -62,7 +62,7 @@ TEST_F(DownloadWindow, AFailureLeavesTheHouseAbsentAndSaysSo) {
     site.misbehave(Fault::server_error, ".png");
     expect_failure();
 
-    // Nowhere to store it, as on a full disk.
+    // Nowhere to store it.
     site.misbehave(Fault::none);
     std::filesystem::remove_all(files().downloaded_dir());
     write_file(files().downloaded_dir(), "in the way");

@@ -52,7 +52,8 @@ TEST(LanguageRoom, AGermanDeviceFetchesItsVoiceAndIsGreetedInGerman) {
 }
 
 TEST(LanguageRoom, OfflineAtTheFirstStartOnlyTheDialogsButtonsLeadOn) {
-    TestGame game{first_start, with_locale("de"), offline};
+    const Site never_reached = Site::of_packs();
+    TestGame game{first_start, with_locale("de"), offline, never_reached.config()};
     await_dialog(game, "start_lang");
     game.hit_key(Key::back);
     game.tap({20, 300});

@@ -1,3 +1,10 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/providers/url.h"
 #include "platform/remote_assets.h"
 #include "platform/service_bench.h"
 #include "runtime/base/strings.h"
@@ -9,6 +16,19 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// Meanwhile the kernel cuts every longer write short, as a full disk does.
+std::string with_files_limited_to(rlim_t bytes, const std::function<std::string()>& act) {
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit tight{bytes, before.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    std::string outcome = act();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+    return outcome;
+}
 
 struct Packs : ServiceBench {
     Packs() {
@@ -96,12 +116,49 @@ TEST_F(Packs, CancelStopsAStalledDownloadAndNoAnswerFollows) {
     EXPECT_FALSE(remote_assets().ready({"sound/de"}));
 }
 
-TEST_F(Packs, WhatAKilledRunLeftIsNeverUsed) {
-    write_file(folders.data_path("downloading/sound/de/half"), "half");
+TEST_F(Packs, AKillInMidUpdateLeavesTheOldGroupWholeAndACleanNextStart) {
+    settings.packs_url = file_url(site);
     start();
+    ASSERT_EQ(fetch({"sound/de"}), "complete");
+    services.reset();
+    publish("new ");
+    settings.packs_url = server.url();
+    settings.stall_seconds = 120;
+    server.misbehave(Fault::stall, "last");
+
+    const pid_t doomed = fork();
+    ASSERT_GE(doomed, 0);
+    if (doomed == 0) {
+        start();
+        fetch({"sound/de"});
+        std::_Exit(0);
+    }
+    server.wait_until_stalled();
+    kill(doomed, SIGKILL);
+    waitpid(doomed, nullptr, 0);
+    ASSERT_EQ(folders.read_data("downloading/sound/de/first"), "new first");
+
+    server.misbehave(Fault::none);
+    start();
+    EXPECT_FALSE(std::filesystem::exists(folders.data_path("downloading")));
+    EXPECT_EQ(folders.read("sound/de/first"), "old first");
     EXPECT_FALSE(remote_assets().ready({"sound/de"}));
     EXPECT_EQ(fetch({"sound/de"}), "complete");
-    EXPECT_FALSE(folders.exists("sound/de/half"));
+    EXPECT_EQ(folders.read("sound/de/last one"), "new last one");
+}
+
+TEST_F(Packs, AFullDiskEndsInErrorAndLeavesTheOldGroupWhole) {
+    start();
+    ASSERT_EQ(fetch({"sound/de"}), "complete");
+    publish("new ");
+
+    // Room for the first file only, and then for all but the note of the group's version.
+    for (const rlim_t room : {10, 20}) {
+        EXPECT_EQ(with_files_limited_to(room, [&] { return fetch({"sound/de"}); }), "error");
+        EXPECT_EQ(folders.read("sound/de/first"), "old first");
+        EXPECT_FALSE(std::filesystem::exists(folders.data_path("downloading")));
+    }
+    EXPECT_EQ(fetch({"sound/de"}), "complete");
 }
 
 TEST_F(Packs, NothingIsWrittenOutsideTheContentFolder) {
@@ -115,7 +172,8 @@ TEST_F(Packs, NothingIsWrittenOutsideTheContentFolder) {
     EXPECT_FALSE(remote_assets().ready({"../outside"}));
 
     write_file(site / "outside/x", "x");
-    for (const std::string path : {"sound/de/../../../../outside/x", "outside/x", (outside / "x").c_str()}) {
+    const std::string absolute = outside / "x";
+    for (const std::string path : {"sound/de/../../../../outside/x", "outside/x", absolute.c_str()}) {
         write_file(site / "manifest.json", cat(R"({"groups": {"sound/de": [{"path": ")", path,
                                                R"(", "size": 1, "sha256": ")", sha256("x"), R"("}]}})"));
         EXPECT_EQ(fetch({"sound/de"}), "error") << path;

@@ -7,6 +7,7 @@
 #include "platform/video.h"
 #include "runtime/base/load_error.h"
 #include "runtime/files/json.h"
+#include "runtime/graphics/image.h"
 #include "support/folders.h"
 
 namespace corvantis {
@@ -80,10 +81,12 @@ TEST_F(Services, RemoteConfigurationKeepsTheLastGoodDocument) {
 TEST_F(Services, CatalogueEntriesWithBadLinksOrPicturesAreLeftEmpty) {
     publish_example();
     write_file(site / "cut.png", read_file(site / "bees_icon.png")->substr(0, 2000));
+    write_file(site / "vast.png", encode_png(Image::filled(4096, 8)));
     write_file(site / "catalogue.json", cat(R"({"banners": 7, "strip": [
         {"picture": "bees_icon.png", "link": "market://details?id=a"},
         {"picture": "bees_icon.png", "link": "file:///etc/passwd"},
         {"picture": "bees_icon.png", "link": "http://plain.example"},
+        {"picture": "vast.png", "link": "https://a.example"},
         {"picture": "cut.png", "link": "https://a.example"},
         {"picture": "file://)",
                                             (site / "bees_icon.png").string(), R"(", "link": "https://a.example"},
@@ -93,7 +96,7 @@ TEST_F(Services, CatalogueEntriesWithBadLinksOrPicturesAreLeftEmpty) {
     ASSERT_THAT(answers("id"), ElementsAre("SPromo"));
 
     const auto entries = promotion().strip_entries();
-    ASSERT_EQ(entries.size(), 6);
+    ASSERT_EQ(entries.size(), 7);
     EXPECT_EQ(std::ranges::count_if(entries, [](const auto& entry) { return entry.has_value(); }), 1);
     EXPECT_EQ(folders.find(entries[0]->picture)->parent_path(), folders.downloaded_dir() / "catalogue_cache");
 }
@@ -133,15 +136,17 @@ TEST_F(Services, VideoPlaysForItsLengthWithSoundAndADamagedOneEndsInError) {
     EXPECT_EQ(sound.take_started().size(), 1);
 
     const std::string whole = *read_file(site / "trailer.ogv");
+    write_file(site / "bad.ogv", whole.substr(0, whole.size() / 2));
+    ASSERT_TRUE(video_player().open(site / "bad.ogv"));
+    video_player().start(false);
+    EXPECT_THAT(answers("video_player", seconds(7)), ElementsAre("ready", "error"));
+
     std::string holed = whole;
     holed.replace(whole.size() / 2, 9000, 9000, 'x');
-    for (const std::string& damaged : {whole.substr(0, whole.size() / 2), holed}) {
-        write_file(site / "bad.ogv", damaged);
-        ASSERT_TRUE(video_player().open(site / "bad.ogv"));
-        video_player().start(false);
-        EXPECT_THAT(answers("video_player", seconds(7)), ElementsAre("ready", "error"));
+    for (const std::string& refused : {holed, whole + whole, *read_file(site / "bees_icon.png")}) {
+        write_file(site / "bad.ogv", refused);
+        EXPECT_FALSE(video_player().open(site / "bad.ogv"));
     }
-    EXPECT_FALSE(video_player().open(site / "bees_icon.png"));
 }
 
 }  // namespace

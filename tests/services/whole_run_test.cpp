@@ -1,14 +1,16 @@
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+
 #include <array>
 #include <cstddef>
 #include "harness/grown_up.h"
-#include "linux/filter.h"
-#include "linux/seccomp.h"
 #include "platform/adverts.h"
 #include "playtest/child.h"
+#include "shell/kit/display/room_change.h"
 #include "shell/kit/stages/houses.h"
-#include "sys/prctl.h"
-#include "sys/socket.h"
-#include "sys/syscall.h"
 
 namespace corvantis {
 
@@ -45,6 +47,30 @@ TEST(ShippedSettingsDeathTest, FetchAVoiceAndAHouseWithoutOpeningAConnection) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH((forbid_sockets(), socket(AF_INET, SOCK_STREAM, 0)), "");
     EXPECT_EXIT(play_without_sockets(), testing::ExitedWithCode(0), "");
+}
+
+TEST(ExampleCatalogue, TheBannerStaysBetweenGamesButLeavesThePauseAndScenesThatNeedItsCorner) {
+    const Site site = Site::of_example_catalogue();
+    TestGame game{site.config(), at_stage(corn, 1, rm_gas), veteran};
+    const auto on_display = [] { return adverts().banner_on_display(); };
+    const auto move_on = [&](Room next) {
+        room_goto_ext(next, Transition::fade, Sprites::clear);
+        game.run_until_room(next);
+    };
+    game.run_until(on_display);
+
+    game.pause();
+    EXPECT_FALSE(on_display());
+    game.step(seconds(26));
+    EXPECT_FALSE(adverts().banner_loaded());
+    game.unpause();
+    game.run_until(on_display, seconds(2));
+
+    move_on(rm_load);
+    EXPECT_TRUE(on_display());
+    move_on(rm_action_lvl);
+    game.step(seconds(2));
+    EXPECT_FALSE(on_display());
 }
 
 TEST(ExampleCatalogue, AWholeHouseIsPlayedWithBannersAndInterstitials) {

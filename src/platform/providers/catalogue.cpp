@@ -17,8 +17,14 @@ namespace {
 constexpr std::string_view cache_folder = "catalogue_cache";
 constexpr std::size_t longest_document = 256 << 10;
 constexpr std::size_t longest_picture = 4 << 20;
+// In pixels. A small file can hold a vast picture, and the game would stand still while that is unpacked.
+constexpr int largest_poster_side = 2048;
+constexpr int largest_side = 1024;
 constexpr int most_entries = 16;  // of each kind
 constexpr double longest_wait = 600;
+
+// A poster fills the screen and links nowhere.
+enum class Kind { linked, poster };
 
 // Turns the document into entries, on the task's thread. A bad entry is logged and left empty.
 class Reader {
@@ -32,10 +38,10 @@ public:
         std::error_code ignored;
         std::filesystem::remove_all(files().downloaded_dir() / cache_folder, ignored);
         return {.ask_age = document["ask_age"].flag(),
-                .banners = without_gaps(promos(document["banners"], true)),
-                .interstitials = without_gaps(promos(document["interstitials"], false)),
-                .strip = promos(document["strip"], true),
-                .icons = promos(document["icons"], true),
+                .banners = without_gaps(promos(document["banners"], Kind::linked)),
+                .interstitials = without_gaps(promos(document["interstitials"], Kind::poster)),
+                .strip = promos(document["strip"], Kind::linked),
+                .icons = promos(document["icons"], Kind::linked),
                 .videos = videos(document["videos"])};
     }
 
@@ -58,18 +64,19 @@ private:
         return kept;
     }
 
-    std::vector<std::optional<Promo>> promos(const Json& list, bool linked) {
+    std::vector<std::optional<Promo>> promos(const Json& list, Kind kind) {
         std::vector<std::optional<Promo>> read;
         for (const Json& entry : list.items()) {
             if (read.size() == most_entries) break;
-            read.push_back(entry.members().empty() ? std::nullopt : attempt([&] { return promo(entry, linked); }));
+            read.push_back(entry.members().empty() ? std::nullopt : attempt([&] { return promo(entry, kind); }));
         }
         return read;
     }
 
-    Promo promo(const Json& entry, bool linked) {
+    Promo promo(const Json& entry, Kind kind) {
+        const bool linked = kind == Kind::linked;
         Promo promo{.link = linked ? link(entry["link"].text()) : "", .playable = entry["playable"].flag()};
-        promo.picture = picture(entry["picture"].text());
+        promo.picture = picture(entry["picture"].text(), linked ? largest_side : largest_poster_side);
         promo.life = std::clamp(entry["life"].number(promo.life), 1.0, longest_wait);
         promo.pause = std::clamp(entry["pause"].number(promo.pause), 1.0, longest_wait);
         return promo;
@@ -83,8 +90,9 @@ private:
             const auto url = attempt([&] { return address(entry["video"].text()); });
             if (!url) continue;
             auto& video = read[member.first] = {.url = *url};
-            if (entry["picture"].is_text())
-                video.end_picture = attempt([&] { return picture(entry["picture"].text()); });
+            if (entry["picture"].is_text()) {
+                video.end_picture = attempt([&] { return picture(entry["picture"].text(), largest_side); });
+            }
         }
         return read;
     }
@@ -106,9 +114,11 @@ private:
         return url;
     }
 
-    std::string picture(const std::string& reference) {
+    std::string picture(const std::string& reference, int side_limit) {
         const std::string url = address(reference);
         const std::string bytes = fetcher.get(url, longest_picture);
+        const Image header = decode_png_header(bytes, url);
+        if (std::max(header.width, header.height) > side_limit) throw LoadError(url, "the picture is too large");
         decode_png(bytes, url);
         return Catalogue::store(url, ".png", bytes);
     }

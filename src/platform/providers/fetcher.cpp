@@ -71,6 +71,10 @@ void Fetcher::post_json(const std::string& url, const std::string& body) {
     transfer(url, longest_reply_to_post, {});
 }
 
+void Fetcher::throw_if_stopped(const std::string& what) const {
+    if (stop.stop_requested()) throw LoadError(what, "cancelled");
+}
+
 void Fetcher::begin(const std::string& url) {
     if (!rules.online && !is_file_url(url)) throw LoadError(url, "the device is offline");
     if (!curl) curl = std::make_unique<Curl>();
@@ -91,7 +95,7 @@ std::string Fetcher::transfer(const std::string& url, std::size_t longest, const
     const std::stop_callback wake(stop, [this] { curl_multi_wakeup(curl->multi); });
     const std::chrono::duration<double> patience(rules.stall_seconds);
     for (int running = 1; running > 0;) {
-        if (stop.stop_requested()) throw LoadError(url, "cancelled");
+        throw_if_stopped(url);
         curl_multi_perform(curl->multi, &running);
         if (running == 0) break;
         if (Steady::now() - body.last_heard > patience) throw LoadError(url, "no answer");

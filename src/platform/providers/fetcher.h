@@ -24,6 +24,9 @@ public:
     std::string get(const std::string& url, std::size_t longest, const Progress& progress = {});
     void post_json(const std::string& url, const std::string& body);
 
+    // For slow work between transfers.
+    void throw_if_stopped(const std::string& what) const;
+
 private:
     struct Curl;
 

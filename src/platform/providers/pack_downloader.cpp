@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <sstream>
 
 #include "platform/providers/url.h"
 #include "runtime/base/load_error.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr std::string_view manifest_name = "manifest.json";
 constexpr std::string_view kept_manifest = "pack_manifest.json";
+constexpr std::string_view installed_pack_list = "packs.txt";
 constexpr std::string_view staging_folder = "downloading";
 constexpr std::string_view version_file = ".version";  // in a downloaded group's folder
 constexpr std::size_t longest_manifest = 8 << 20;
@@ -59,25 +61,43 @@ void put_in_place(const fs::path& staged, const std::string& group) {
     fs::rename(staged, target);
 }
 
-// Whatever it holds is rubbish afterwards, and so is what a killed run left there.
-struct Staging {
-    Staging() { clear(); }
-    ~Staging() { clear(); }
-    Staging(const Staging&) = delete;
-    Staging& operator=(const Staging&) = delete;
+void clear_staging_folder() {
+    std::error_code ignored;
+    fs::remove_all(files().data_path(staging_folder), ignored);
+}
 
-    void clear() const {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
+// A group on its way in. Whatever is left of it afterwards is rubbish.
+class StagedGroup {
+public:
+    explicit StagedGroup(std::string group) : group(std::move(group)) { clear_staging_folder(); }
+    ~StagedGroup() { clear_staging_folder(); }
+    StagedGroup(const StagedGroup&) = delete;
+    StagedGroup& operator=(const StagedGroup&) = delete;
+
+    void add(const fs::path& path, std::string_view bytes) {
+        if (!begin_writing(written.emplace_back(folder / path), bytes)) throw LoadError(group, "cannot be stored");
     }
 
+    // Only once every file is on the disk, so that a power cut cannot leave a group of empty files.
+    void install(const Fetcher& fetcher) const {
+        for (const fs::path& file : written) {
+            fetcher.throw_if_stopped(group);
+            if (!finish_writing(file)) throw LoadError(group, "cannot be stored");
+        }
+        put_in_place(folder / group, group);
+    }
+
+private:
+    const std::string group;
     const fs::path folder = files().data_path(staging_folder);
+    std::vector<fs::path> written;
 };
 
 }  // namespace
 
 PackDownloader::PackDownloader(Background& background, std::string origin_url)
     : origin(std::move(origin_url)), refresh(background), running(background) {
+    clear_staging_folder();  // of a run that was killed
     if (origin.empty() || is_file_url(origin)) return;
     refresh.start([this](Fetcher& fetcher) { fetch_manifest(fetcher); }, [this](bool) { manifest.reset(); });
 }
@@ -112,8 +132,15 @@ void PackDownloader::cancel() {
 
 std::vector<std::string> PackDownloader::list(std::string_view folder) {
     std::set<std::string> names;
-    for (const auto& [group, pack] : known_manifest()) {
-        if (fs::path(group).parent_path() == folder) names.insert(fs::path(group).filename());
+    const auto offer = [&](const fs::path& group) {
+        if (group.parent_path() == folder) names.insert(group.filename());
+    };
+    for (const auto& [group, pack] : known_manifest()) offer(group);
+
+    // A first start without the network, or ahead of a slow origin, still knows which languages there are.
+    if (known_manifest().empty() && !origin.empty()) {
+        std::istringstream lines(files().read(installed_pack_list).value_or(""));
+        for (std::string group; std::getline(lines, group);) offer(group);
     }
     return {names.begin(), names.end()};
 }
@@ -169,20 +196,17 @@ void PackDownloader::fetch_groups(Fetcher& fetcher, const AssetGroups& groups) {
 }
 
 void PackDownloader::fetch_pack(Fetcher& fetcher, const std::string& group, const Pack& pack) {
-    const Staging staging;
-    const auto stage = [&](const fs::path& path, std::string_view bytes) {
-        if (!write_file(staging.folder / path, bytes)) throw LoadError(group, "cannot be stored");
-    };
+    StagedGroup staged(group);
     for (const PackFile& file : pack.files) {
         const std::string url = url_below(origin, file.path);
         const std::size_t before = downloaded_size;
         const std::string bytes =
             fetcher.get(url, file.size, [&](std::size_t size) { downloaded_size = before + size; });
         if (bytes.size() != file.size || sha256(bytes) != file.sha256) throw LoadError(url, "arrived damaged");
-        stage(file.path, bytes);
+        staged.add(file.path, bytes);
     }
-    stage(fs::path(group) / version_file, pack.version());
-    put_in_place(staging.folder / group, group);
+    staged.add(fs::path(group) / version_file, pack.version());
+    staged.install(fetcher);
 }
 
 }  // namespace corvantis

@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::size_t feed_size = 16 << 10;
 constexpr unsigned largest_side = 1920;
+constexpr int most_streams = 4;
+constexpr int most_pages = 10'000;
 constexpr double slowest_rate = 1;
 constexpr double fastest_rate = 60;
 
@@ -46,14 +48,29 @@ struct TheoraReader::Decoder {
     }
 
     bool next_page(ogg_page& page) {
-        while (ogg_sync_pageout(&sync, &page) != 1) {
+        while (true) {
+            const int result = ogg_sync_pageout(&sync, &page);
+            if (result < 0) throw LoadError(name, "the video is damaged");
+            if (result > 0) return true;
+
             const auto size = static_cast<long>(std::min(feed_size, bytes.size() - fed));
             if (size == 0) return false;
             std::memcpy(ogg_sync_buffer(&sync, size), bytes.data() + fed, size);
             ogg_sync_wrote(&sync, size);
             fed += size;
         }
-        return true;
+    }
+
+    // Finding the sound's length means searching the file, which rubbish between the pages, or a flood of streams or
+    // pages, would draw out for minutes while the game stands still.
+    void check_pages() {
+        int count = 0;
+        for (ogg_page page; next_page(page);) {
+            if (++count > most_pages) throw LoadError(name, "the video is in too many pieces");
+            if (count > most_streams && ogg_page_bos(&page)) throw LoadError(name, "more than one video");
+        }
+        ogg_sync_reset(&sync);
+        fed = 0;
     }
 
     // Of the first Theora stream; the pages of the sound are passed over.
@@ -84,6 +101,7 @@ struct TheoraReader::Decoder {
 
 TheoraReader::TheoraReader(std::string bytes, std::string name)
     : decoder(std::make_unique<Decoder>(std::move(bytes), std::move(name))) {
+    decoder->check_pages();
     constexpr int header_count = 3;
     th_info& info = decoder->info;
     for (int header = 0; header < header_count; ++header) {

@@ -23,7 +23,11 @@ bool is_file(const fs::path& path) {
     return fs::is_regular_file(path, ignored);
 }
 
-bool write_and_sync(const fs::path& file, std::string_view bytes) {
+enum class Sync { wait, begin };
+
+bool write_bytes(const fs::path& file, std::string_view bytes, Sync sync) {
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
     const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (descriptor < 0) return false;
     while (!bytes.empty()) {
@@ -32,8 +36,14 @@ bool write_and_sync(const fs::path& file, std::string_view bytes) {
         if (written <= 0) break;
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    const bool complete = bytes.empty() && ::fdatasync(descriptor) == 0;
+    if (sync == Sync::begin) ::sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+    const bool complete = bytes.empty() && (sync == Sync::begin || ::fdatasync(descriptor) == 0);
     return ::close(descriptor) == 0 && complete;
+}
+
+bool write_failed(const fs::path& file) {
+    log_line("cannot write ", file.string(), ": ", std::generic_category().message(errno));
+    return false;
 }
 
 }  // namespace
@@ -75,13 +85,22 @@ std::optional<std::string> read_file(const fs::path& file) {
 
 bool write_file(const fs::path& file, std::string_view bytes) {
     const fs::path draft = fs::path(file) += ".tmp";
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    if (write_and_sync(draft, bytes) && std::rename(draft.c_str(), file.c_str()) == 0) return true;
+    if (write_bytes(draft, bytes, Sync::wait) && std::rename(draft.c_str(), file.c_str()) == 0) return true;
 
-    log_line("cannot write ", file.string(), ": ", std::generic_category().message(errno));
+    write_failed(file);
     ::unlink(draft.c_str());
     return false;
+}
+
+bool begin_writing(const fs::path& file, std::string_view bytes) {
+    return write_bytes(file, bytes, Sync::begin) || write_failed(file);
+}
+
+bool finish_writing(const fs::path& file) {
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (descriptor < 0) return write_failed(file);
+    const bool synced = ::fdatasync(descriptor) == 0;
+    return (::close(descriptor) == 0 && synced) || write_failed(file);
 }
 
 bool stays_inside(std::string_view relative_path) {

@@ -46,6 +46,11 @@ std::optional<std::string> read_file(const std::filesystem::path& file);
 // either the old bytes or the new ones. A failure is logged.
 bool write_file(const std::filesystem::path& file, std::string_view bytes);
 
+// For many files that nobody reads yet: begun all first and finished afterwards, they reach the disk side by side.
+// Until it is finished a file may be partial. A failure is logged.
+bool begin_writing(const std::filesystem::path& file, std::string_view bytes);
+bool finish_writing(const std::filesystem::path& file);
+
 // Whether the path names something below the folder it is appended to: not empty, not absolute, no "..".
 bool stays_inside(std::string_view relative_path);
 

@@ -1,5 +1,7 @@
 #include "services/adverts/mediation.h"
 
+#include <algorithm>
+#include <array>
 #include "platform/adverts.h"
 #include "platform/outside_services.h"
 #include "runtime/device/device.h"
@@ -9,7 +11,6 @@
 #include "services/analytics/send_event.h"
 #include "shell/kit/state/settings.h"
 #include "shell/kit/support/debug_log.h"
-#include "shell/kit/support/maths.h"
 #include "shell/kit/windows/curtain.h"
 
 namespace corvantis {
@@ -18,9 +19,9 @@ namespace {
 constexpr int retry_after_failure = seconds(15);
 constexpr int load_soon = seconds(2);
 
-bool shows_banner(std::optional<Room> room) {
-    return any_equals(room, rm_puzzle, rm_gas, rm_wash, rm_gm_racing, rm_parade, rm_action_lvl, rm_load);
-}
+constexpr std::array ads_list{rm_puzzle, rm_gas, rm_wash, rm_gm_racing, rm_parade, rm_action_lvl, rm_load};
+
+bool shows_banner(std::optional<Room> room) { return room && std::ranges::count(ads_list, *room) > 0; }
 
 bool scene_hides_banner() { return room() == rm_action_lvl && banner_off(true); }
 

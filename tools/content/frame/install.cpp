@@ -41,6 +41,17 @@ std::string pack_manifest(const json& record) {
     return json{{"groups", groups}}.dump(1) + "\n";
 }
 
+// What the game offers until it has seen a manifest.
+std::string pack_names(const json& record) {
+    std::set<std::string> packs;
+    for (const auto& [path, row] : record.items()) {
+        if (const auto pack = pack_of(path)) packs.insert(*pack);
+    }
+    std::string lines;
+    for (const std::string& pack : packs) lines += pack + "\n";
+    return lines;
+}
+
 // What the load checker tries: every installed picture and skeleton, but not a skeleton's own page.
 std::string loadable_paths(const json& record) {
     std::string lines;
@@ -85,6 +96,7 @@ fs::path installed_path(const fs::path& compiled_dir, std::string_view path) {
 void install(const CompiledFiles& files, const fs::path& compiled_dir, bool complete) {
     const fs::path record_file = compiled_dir / "installed-content.json";
     const fs::path paths_file = compiled_dir / "content" / "paths.txt";
+    const fs::path pack_names_file = compiled_dir / "content" / "packs.txt";
     const fs::path manifest_file = compiled_dir / "packs" / "manifest.json";
 
     // An interrupted run must not leave a record that vouches for files it has since replaced.
@@ -92,7 +104,7 @@ void install(const CompiledFiles& files, const fs::path& compiled_dir, bool comp
     fs::remove(record_file);
 
     json record = complete ? json::object() : before;
-    std::set<fs::path> wanted{paths_file, manifest_file};
+    std::set<fs::path> wanted{paths_file, pack_names_file, manifest_file};
     for (const auto& [path, file] : files) {
         const fs::path target = installed_path(compiled_dir, path);
         record[path] = {{"size", file.size}, {"sha256", file.sha256}};
@@ -102,6 +114,7 @@ void install(const CompiledFiles& files, const fs::path& compiled_dir, bool comp
     }
 
     update_file(paths_file, loadable_paths(record));
+    update_file(pack_names_file, pack_names(record));
     update_file(manifest_file, pack_manifest(record));
     if (complete) {
         remove_all_but(wanted, compiled_dir / "content");

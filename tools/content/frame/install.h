@@ -15,8 +15,8 @@ std::optional<std::string> pack_of(std::string_view path);
 // Where a file lies under the folder that holds content/ and packs/.
 fs::path installed_path(const fs::path& compiled_dir, std::string_view path);
 
-// Brings content/ and packs/ up to date with these files, and writes paths.txt and the packs' manifest. Files of
-// earlier runs stay unless the set is `complete`.
+// Brings content/ and packs/ up to date with these files, and writes paths.txt, packs.txt and the packs' manifest.
+// Files of earlier runs stay unless the set is `complete`.
 void install(const CompiledFiles& files, const fs::path& compiled_dir, bool complete);
 
 }  // namespace corvantis
