@@ -35,11 +35,14 @@ std::vector<Renderer::Pass> passes_of(const Frame& frame, PixelSize window, cons
     return passes;
 }
 
-// Left to itself, glibc keeps freed pictures in the heap of each thread that has decoded one, which doubles the game's
-// memory within a few races.
-void return_freed_pictures_to_system() {
+// Left to itself, glibc keeps freed pictures in a heap for each thread that has decoded one, which doubles the game's
+// memory within a few races; and memory that is fresh from the system is far slower to fill than memory used before.
+// So all threads share one heap, in which each room's pictures take the place of the last room's.
+void reuse_freed_pictures() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
 #endif
 }
 
@@ -89,7 +92,7 @@ std::shared_ptr<Texture> Graphics::Parts::take_prefetched(std::string_view path)
 
 Graphics::Graphics(std::function<void()> open_context) : inner(std::make_unique<Parts>()) {
     inner->open_context = std::move(open_context);
-    return_freed_pictures_to_system();
+    reuse_freed_pictures();
 }
 
 Graphics::~Graphics() = default;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double cell_size = Coverage::cell_size;
 // Beyond this many texture pixels to a screen pixel, plain filtering skips pixels and edges turn jagged.
-constexpr double shrink_limit = 1.8;
+constexpr double shrink_limit = 2.05;
 // A smaller patch, in screen pixels, is filled sooner than it is cut up.
 constexpr double least_area_to_cut = 96 * 96;
 
@@ -114,6 +114,7 @@ public:
 
     void finish() {
         batch.count = mesh.vertices.size() - batch.first;
+        batch.shrunk = shrunk_area > plain_area;
         if (batch.count > 0) mesh.batches.push_back(batch);
     }
 
@@ -136,8 +137,9 @@ private:
     void add_picture(const Patch& patch, double area) {
         if (patch.part.empty()) return;
         const Corners& c = patch.corners;
-        batch.shrunk = batch.shrunk || (patch.part.width() > shrink_limit * zoom * distance(c[0], c[1]) &&
-                                        patch.part.height() > shrink_limit * zoom * distance(c[0], c[3]));
+        const bool shrunk = patch.part.width() > shrink_limit * zoom * distance(c[0], c[1]) &&
+                            patch.part.height() > shrink_limit * zoom * distance(c[0], c[3]);
+        (shrunk ? shrunk_area : plain_area) += area;
         if (!is_parallelogram(c)) return emit(c, patch.paints, patch.part);
 
         Rect part = intersection(patch.part, texture->whole());
@@ -187,6 +189,8 @@ private:
     double zoom;  // screen pixels per unit
     Vec2 texel;
     Batch batch;
+    double plain_area = 0;
+    double shrunk_area = 0;
 };
 
 }  // namespace
@@ -197,10 +201,7 @@ void Mesh::build(const DrawList& list, Vec2 target) {
     for (const Command& command : list.commands) {
         if (command.state.view.empty()) continue;
         if (command.curve) {
-            const double thickness = command.curve->width * target.x / command.state.view.width();
-            batches.push_back({.command = &command,
-                               .solid = false,
-                               .shrunk = command.texture->size().height > shrink_limit * thickness});
+            batches.push_back({.command = &command, .solid = false});
             continue;
         }
         BatchBuilder builder(*this, command, target);

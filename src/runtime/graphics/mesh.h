@@ -20,7 +20,7 @@ struct Batch {
     std::size_t first = 0;  // vertex
     std::size_t count = 0;
     bool solid = true;    // needs no blending
-    bool shrunk = false;  // needs the texture's smaller copies
+    bool shrunk = false;  // mostly drawn so small that plain filtering would skip pixels
 };
 
 struct Mesh {

@@ -57,16 +57,22 @@ in vec2 uv;
 in vec4 paint;
 out vec4 colour;
 uniform highp sampler2D picture;
-const float sharpen = -0.3;  // of two reduced copies, prefer the larger
+// Four looks for each pixel keep a much reduced picture smooth, without the time and memory that mipmaps take.
+vec4 averaged(vec2 at, vec2 right, vec2 down) {
+    vec2 a = 0.25 * (right + down), b = 0.25 * (right - down);
+    return 0.25 * (texture(picture, at + a) + texture(picture, at - a) + texture(picture, at + b) + texture(picture, at - b));
+}
 )";
 
 constexpr std::string_view shape_source = "vec4 source(vec2 at) { return vec4(1.0); }";
-constexpr std::string_view picture_source = "vec4 source(vec2 at) { return texture(picture, at, sharpen); }";
+constexpr std::string_view picture_source = "vec4 source(vec2 at) { return texture(picture, at); }";
+constexpr std::string_view shrunk_source = "vec4 source(vec2 at) { return averaged(at, dFdx(at), dFdy(at)); }";
 constexpr std::string_view curve_source = R"(
 uniform float frame_width;
 vec4 source(vec2 at) {
     float rim = clamp(min(at.y, 1.0 - at.y) / fwidth(at.y) + 0.25, 0.0, 1.0);
-    return texture(picture, vec2((at.x > 1.001 ? at.x - 1.0 : at.x) * frame_width, at.y), sharpen) * rim;
+    vec2 frame = vec2(frame_width, 1.0);
+    return averaged(vec2(at.x > 1.001 ? at.x - 1.0 : at.x, at.y) * frame, dFdx(at) * frame, dFdy(at) * frame) * rim;
 })";
 
 constexpr std::string_view plain_effect = "void main() { colour = source(uv) * paint; }";
@@ -177,8 +183,9 @@ Programs::~Programs() {
     for (const auto& [key, program] : compiled) glDeleteProgram(program);
 }
 
-void Programs::use(const Command& command, bool rows_upwards) {
-    const Source source = command.curve ? Source::curve : command.texture ? Source::picture : Source::shape;
+void Programs::use(const Command& command, bool shrunk, bool rows_upwards) {
+    const Source picture = shrunk ? Source::shrunk_picture : Source::picture;
+    const Source source = command.curve ? Source::curve : command.texture ? picture : Source::shape;
     const Inputs inputs{program_for(source, effects[command.state.shader.index()]), command.texture.get()};
     glUseProgram(inputs.program);
 
@@ -192,7 +199,7 @@ void Programs::use(const Command& command, bool rows_upwards) {
 unsigned Programs::program_for(Source source, std::string_view effect) {
     unsigned& program = compiled[{source, effect}];
     if (program == 0) {
-        constexpr std::array sources{shape_source, picture_source, curve_source};
+        constexpr std::array sources{shape_source, picture_source, shrunk_source, curve_source};
         program = link(cat(preamble, vertex_common, source == Source::curve ? curve_vertices : patch_vertices),
                        cat(preamble, fragment_common, sources[static_cast<std::size_t>(source)], effect));
     }

@@ -18,10 +18,10 @@ public:
     Programs& operator=(const Programs&) = delete;
 
     // Selects the command's program and sets its inputs. A window's rows run upwards, a texture's downwards.
-    void use(const Command& command, bool rows_upwards);
+    void use(const Command& command, bool shrunk, bool rows_upwards);
 
 private:
-    enum class Source { shape, picture, curve };
+    enum class Source { shape, picture, shrunk_picture, curve };
 
     unsigned program_for(Source source, std::string_view effect);
 

@@ -18,23 +18,11 @@ struct GpuTexture {
 
     std::weak_ptr<const int> context;
     GLuint name = 0;
-    bool has_mipmaps = false;
 };
 
 namespace {
 
 constexpr Pixel black{0, 0, 0, 255};
-
-GLuint make_sampler(GLint shrinking_filter) {
-    GLuint sampler = 0;
-    glGenSamplers(1, &sampler);
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, shrinking_filter);
-    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    // Repeating would draw a seam between tiles that abut.
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return sampler;
-}
 
 void describe_attribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
@@ -68,8 +56,7 @@ Image read_target(PixelSize size) {
 
 }  // namespace
 
-Renderer::Renderer()
-    : plain_sampler(make_sampler(GL_LINEAR)), shrinking_sampler(make_sampler(GL_LINEAR_MIPMAP_NEAREST)) {
+Renderer::Renderer() {
     glGenFramebuffers(1, &framebuffer);
     glGenBuffers(1, &vertex_buffer);
     glGenVertexArrays(1, &vertex_layout);
@@ -85,8 +72,6 @@ Renderer::~Renderer() {
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteBuffers(1, &vertex_buffer);
     glDeleteVertexArrays(1, &vertex_layout);
-    glDeleteSamplers(1, &plain_sampler);
-    glDeleteSamplers(1, &shrinking_sampler);
 }
 
 void Renderer::render_to_window(PixelSize size, std::span<const Pass> passes) { compose(size, passes, nullptr); }
@@ -125,8 +110,10 @@ void Renderer::finish() { glFinish(); }
 std::shared_ptr<GpuTexture> Renderer::allocate(PixelSize size, const Pixel* pixels) {
     auto texture = std::make_shared<GpuTexture>(context);
     glBindTexture(GL_TEXTURE_2D, texture->name);
-    // With the default filter the driver would set memory aside for mipmaps at once.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // Repeating would draw a seam between tiles that abut.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return texture;
 }
@@ -179,17 +166,9 @@ void Renderer::draw(const Pass& pass, PixelSize target, bool rows_upwards) {
 
 void Renderer::draw(const Batch& batch, bool rows_upwards) {
     const Command& command = *batch.command;
-    programs.use(command, rows_upwards);
+    programs.use(command, batch.shrunk, rows_upwards);
     set_blend(batch.solid && command.state.blend == Blend::normal ? Blend::none : command.state.blend);
-    if (command.texture) {
-        GpuTexture& texture = *command.texture->gpu();
-        glBindTexture(GL_TEXTURE_2D, texture.name);
-        if (batch.shrunk && !texture.has_mipmaps) {
-            glGenerateMipmap(GL_TEXTURE_2D);
-            texture.has_mipmaps = true;
-        }
-        glBindSampler(0, batch.shrunk ? shrinking_sampler : plain_sampler);
-    }
+    if (command.texture) glBindTexture(GL_TEXTURE_2D, command.texture->gpu()->name);
 
     ++calls;
     glBindVertexArray(command.curve ? 0 : vertex_layout);

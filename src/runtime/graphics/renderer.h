@@ -48,8 +48,6 @@ private:
     unsigned framebuffer = 0;
     unsigned vertex_buffer = 0;
     unsigned vertex_layout = 0;
-    unsigned plain_sampler = 0;
-    unsigned shrinking_sampler = 0;
     int calls = 0;
 };
 

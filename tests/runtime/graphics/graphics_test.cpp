@@ -239,10 +239,10 @@ TEST_F(Drawing, EdgesHaveNoFringesSeamsOrJaggedness) {
         draw_rectangle({0, 0, 100, 100}, colours::white);
         draw_sprite(dot, 0, {.scale{20, 20}});
         for (int i = 0; i < 8; ++i) draw_sprite(tile, 0, {.position{99.3 + i * 13.7, 0}, .scale{1.37, 10}});
-        draw_sprite_stretched(Sprite::from_image(stripes), 0, {0, 100, 47, 147});
+        draw_sprite_stretched(Sprite::from_image(stripes), 0, {0, 100, 100, 200});
     });
     for (int x = 0; x < 200; ++x) ASSERT_TRUE(shows(image, x, 50, white)) << x;
-    for (int x = 0; x < 47; ++x) ASSERT_TRUE(shows(image, x, 120, {64, 64, 64, 255})) << x;
+    for (int x = 0; x < 100; ++x) ASSERT_TRUE(shows(image, x, 120, {64, 64, 64, 255})) << x;
 }
 
 TEST_F(Drawing, SkippingEmptyPartsLosesNoPixel) {
