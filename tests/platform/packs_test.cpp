@@ -31,10 +31,13 @@ std::string with_files_limited_to(rlim_t bytes, const std::function<std::string(
 }
 
 struct Packs : ServiceBench {
+    static constexpr double patient = 120;  // so that a busy machine is never taken for a stalled server
+
     Packs() {
         write_file(folders.installed_dir() / "garage/a.json", "{}");
         publish("old ");
         settings.packs_url = server.url();
+        settings.stall_seconds = patient;
     }
 
     void publish(const std::string& edition) {
@@ -80,7 +83,6 @@ TEST_F(Packs, FetchesOnlyWhatIsAbsentAndRemembersItWithoutTheServer) {
 }
 
 TEST_F(Packs, AFailedUpdateLeavesTheOldGroupWhole) {
-    settings.stall_seconds = 1;
     start();
     ASSERT_EQ(fetch({"sound/de"}), "complete");
     publish("new ");
@@ -89,6 +91,8 @@ TEST_F(Packs, AFailedUpdateLeavesTheOldGroupWhole) {
         for (const Fault fault : {Fault::not_found, Fault::server_error, Fault::stall, Fault::short_body,
                                   Fault::long_body, Fault::wrong_bytes, Fault::redirect_to_file}) {
             server.misbehave(fault, path);
+            settings.stall_seconds = fault == Fault::stall ? 0.5 : patient;
+            start();
             EXPECT_EQ(fetch({"sound/de"}), "error") << path << static_cast<int>(fault);
             EXPECT_EQ(folders.read("sound/de/first"), "old first");
         }
@@ -123,7 +127,6 @@ TEST_F(Packs, AKillInMidUpdateLeavesTheOldGroupWholeAndACleanNextStart) {
     services.reset();
     publish("new ");
     settings.packs_url = server.url();
-    settings.stall_seconds = 120;
     server.misbehave(Fault::stall, "last");
 
     const pid_t doomed = fork();

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <future>
 #include <set>
 #include <sstream>
 
@@ -26,6 +28,7 @@ constexpr std::string_view installed_pack_list = "packs.txt";
 constexpr std::string_view staging_folder = "downloading";
 constexpr std::string_view version_file = ".version";  // in a downloaded group's folder
 constexpr std::size_t longest_manifest = 8 << 20;
+constexpr std::size_t files_finished_at_once = 16;  // a voice has hundreds, and the disk confirms many as fast as one
 
 AsyncEvent answer(std::string status) {
     return AsyncEvent(std::string(RemoteAssets::answer_id)).set("status", std::move(status));
@@ -80,10 +83,16 @@ public:
 
     // Only once every file is on the disk, so that a power cut cannot leave a group of empty files.
     void install(const Fetcher& fetcher) const {
-        for (const fs::path& file : written) {
-            fetcher.throw_if_stopped(group);
-            if (!finish_writing(file)) throw LoadError(group, "cannot be stored");
-        }
+        std::atomic<std::size_t> next = 0;
+        const auto finish_files = [&] {
+            for (std::size_t index = next++; index < written.size(); index = next++) {
+                fetcher.throw_if_stopped(group);
+                if (!finish_writing(written[index])) throw LoadError(group, "cannot be stored");
+            }
+        };
+        std::array<std::future<void>, files_finished_at_once> finishers;
+        for (auto& finisher : finishers) finisher = std::async(std::launch::async, finish_files);
+        for (auto& finisher : finishers) finisher.get();
         put_in_place(folder / group, group);
     }
 
