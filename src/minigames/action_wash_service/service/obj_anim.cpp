@@ -37,8 +37,8 @@ void obj_anim::on_draw() {
     draw_self();
     if (!dev_draw) return;
 
-    draw_text(cat("depth: ", depth, "\nx_coord: ", position.x, "\ny_coord: ", position.y,
-                  "\nmode: ", perent ? perent->object_name() : "", "\nanim: ", skeleton().animation()),
+    draw_text(cat("depth: ", depth, "\nx_coord: ", position.x, "\ny_coord: ", position.y, "\nmode: ", mode,
+                  "\nanim: ", skeleton().animation()),
               {.size = 16, .align = TextAlign::left}, {position - Vec2{0, 30}}, anchors::top_left);
 }
 

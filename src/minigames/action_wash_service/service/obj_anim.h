@@ -17,6 +17,8 @@ public:
 
     void close();
 
+    std::string_view mode = " ";  // its role, for the developers' overlay
+
 private:
     void on_animation_end() override;
     void on_key_press(Key key) override;

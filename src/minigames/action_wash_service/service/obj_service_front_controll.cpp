@@ -52,18 +52,19 @@ void obj_service_front_controll::build_engine_bay() const {
     create_obj_sprite("spr_empty", "game_service/empty.png", {860, 360}, 0)->set_scale(0.5);
     for (const Vec2 place : get_screw_pos()) create_at_depth<obj_nut_hole>(place, 0);
     create<obj_nut_hole>({258, 175});
+    for (obj_nut_hole& hole : each<obj_nut_hole>()) hole.tighten();
     create_at_depth<obj_cap>({485, 307}, 0);
     create_at_depth<obj_stolbik>({487, 305}, 0, task() == ServiceTask::Canister ? "empty" : "full");
 }
 
-bool obj_service_front_controll::first_run() const { return !setting().flag(task_row(task()).tutorial); }
+bool obj_service_front_controll::chek_tutor() const { return !setting().flag(task_row(task()).tutorial); }
 
 void obj_service_front_controll::save_tutorial() const {
-    if (first_run()) setting().set_and_save(task_row(task()).tutorial, 1);
+    if (chek_tutor()) setting().set_and_save(task_row(task()).tutorial, 1);
 }
 
 void obj_service_front_controll::start_task() {
-    active = first_run();
+    active = chek_tutor();
     praised = false;
     corner = task_row(task()).corner;
     task_row(task()).set_up();

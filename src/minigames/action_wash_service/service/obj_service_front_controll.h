@@ -20,7 +20,7 @@ public:
     std::string_view game_name() const override { return "service"; }
 
     ServiceTask task() const { return instrument_type.front(); }
-    bool first_run() const;
+    bool chek_tutor() const;  // the task has never been finished
     bool demonstration_due() const { return active; }
 
     // The task's tool is there: time to say what to do with it.

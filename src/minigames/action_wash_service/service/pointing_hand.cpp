@@ -6,9 +6,9 @@
 namespace corvantis {
 
 void PointingHand::draw(Vec2 place, double angle) {
-    alpha = std::min(1.0, alpha + 0.1);
+    hand_p_alpha = std::min(1.0, hand_p_alpha + 0.1);
     draw_sprite(loadSprite("game_gas/spr_hand_point.png", "hand_for_point"), 0,
-                {.position = place - Vec2{0, 10 * bob.value()}, .angle = angle, .alpha = alpha});
+                {.position = place - Vec2{0, 10 * bob.value()}, .angle = angle, .alpha = hand_p_alpha});
 }
 
 }  // namespace corvantis

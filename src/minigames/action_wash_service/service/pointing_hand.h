@@ -26,7 +26,7 @@ public:
     Swing bob;
 
 private:
-    double alpha = 0;
+    double hand_p_alpha = 0;
 };
 
 }  // namespace corvantis

@@ -1,10 +1,21 @@
 #include "minigames/action_wash_service/service/service_help.h"
 
 #include "minigames/action_wash_service/service/obj_service_front_controll.h"
+#include "runtime/world/queries.h"
 
 namespace corvantis {
 
+void service_help::on_create() {
+    RidingHand::on_create();
+    if (!exists<ServiceTool>(&ServiceTool::md)) return;
+
+    // The child's drop starts the timer again.
+    destroy_all<service_help>();
+    service().stop_hint_timer();
+}
+
 void service_help::on_ride_start() {
+    if (const Sprite picture = tool->riding_picture()) set_sprite(picture);
     tool->depth = carried_depth;
     tool->on_ride_start(mode);
 }

@@ -12,6 +12,7 @@ public:
         : RidingHand(tool, tool->position + stroke, mode), tool(tool), tool_depth(tool->depth) {}
 
 private:
+    void on_create() override;
     void on_ride_start() override;
     void on_destroy() override;
 

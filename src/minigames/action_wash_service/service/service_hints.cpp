@@ -71,7 +71,7 @@ void obj_service_front_controll::on_hint_timer() {
 }
 
 std::string obj_service_front_controll::hint_phrase() const {
-    if (!first_run()) return help_phrase(task());
+    if (!chek_tutor()) return help_phrase(task());
     if (active) return demonstration_phrase(task());
     return random_int(0, 1) == 0 ? first_run_help_phrase(task()) : encouragement();
 }

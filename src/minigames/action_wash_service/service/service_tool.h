@@ -20,6 +20,7 @@ public:
     virtual void give_hint(HintMode mode) = 0;
 
     // The ride with the service's own hand.
+    virtual Sprite riding_picture() const { return {}; }  // in place of the hand's own
     virtual void on_ride_start(HintMode) {}
     virtual void on_ride_over() {}
 

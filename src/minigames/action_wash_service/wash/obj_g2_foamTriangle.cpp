@@ -9,6 +9,8 @@ namespace {
 
 constexpr double enough_foam = 0.8;
 constexpr double spreading = 0.05;
+constexpr double narrowest = 1;
+constexpr double widest = 1.5;
 
 }  // namespace
 
@@ -24,7 +26,8 @@ void obj_g2_foamTriangle::on_end_step() {
 
     // The spray spreads while the gun is held still.
     position = gun->position + from_gun;
-    set_scale(position == previous_position ? std::min(scale.x + spreading, 1.5) : std::max(scale.x - spreading, 1.0));
+    set_scale(position == previous_position ? std::min(scale.x + spreading, widest)
+                                            : std::max(scale.x - spreading, narrowest));
     if (reached(washed_vehicle().prog_set(*this), enough_foam)) wash().soap_done();
 }
 

@@ -92,9 +92,9 @@ void obj_gwash_pistol::on_step() {
 }
 
 void obj_gwash_pistol::bob() {
-    if (std::abs(cnn) >= bob_height) sinking = cnn < 0;
+    if (std::abs(cnn) >= bob_height) bol = cnn < 0;
 
-    const double shift = sinking ? bob_speed : -bob_speed;
+    const double shift = bol ? bob_speed : -bob_speed;
     position.y += shift;
     cnn += shift;
 }

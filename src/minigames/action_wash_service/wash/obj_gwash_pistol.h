@@ -39,8 +39,8 @@ private:
     Ref<obj_g2_foamTriangle> cone;
     std::shared_ptr<ParticleSystem> drops;
     bool first_tap = true;
-    double cnn = 0;  // how far the bobbing has taken it down
-    bool sinking = false;
+    double cnn = 0;    // how far the bobbing has taken it down
+    bool bol = false;  // the bobbing is on its way down
 };
 
 }  // namespace corvantis

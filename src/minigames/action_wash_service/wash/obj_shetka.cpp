@@ -120,7 +120,7 @@ void obj_shetka::finish_scrubbing() {
 }
 
 void obj_shetka::rinse() {
-    if (position.x >= rinse_start && !std::exchange(rinse_reported, true)) {
+    if (position.x >= rinse_start && !std::exchange(send, true)) {
         report_level("start_wash", cheker_released_mouse ? 1 : 0);
     }
     if (position.x > pos) washed_vehicle().soap_xa = pos = position.x;

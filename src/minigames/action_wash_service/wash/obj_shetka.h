@@ -35,7 +35,7 @@ private:
     double left_trig = 0;  // as far left as it goes
     double pos = 1024;     // the furthest that it has come in this stage
     bool first_tap = true;
-    bool rinse_reported = false;
+    bool send = false;                   // the start of the rinse has been reported
     bool cheker_released_mouse = false;  // the child has let go at the left end
     std::shared_ptr<ParticleSystem> lather;
 };

@@ -8,6 +8,13 @@
 #include "shell/kit/display/sprite_cache.h"
 
 namespace corvantis {
+namespace {
+
+constexpr double trailing = 0.1;
+constexpr double left_limit = 197;
+constexpr double right_limit = 765;
+
+}  // namespace
 
 void obj_shetka_zad::on_create() {
     dress_brush(*this, loadSprite("game_wash/water_flows2.json", "spr_brush2"));
@@ -16,7 +23,8 @@ void obj_shetka_zad::on_create() {
 
 void obj_shetka_zad::on_step() {
     const auto front = first<obj_shetka>();
-    if (front && !leaving) position.x = std::clamp(std::lerp(position.x, front->position.x, 0.1), 197.0, 765.0);
+    if (front && !leaving)
+        position.x = std::clamp(std::lerp(position.x, front->position.x, trailing), left_limit, right_limit);
 }
 
 void obj_shetka_zad::leave() {

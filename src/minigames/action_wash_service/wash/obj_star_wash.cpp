@@ -27,11 +27,11 @@ void obj_star_wash::on_create() {
 void obj_star_wash::on_step() {
     if (alarm_running(wait)) return;
 
-    const int way = fading ? -1 : 1;
+    const int way = bol ? -1 : 1;
     alpha = std::clamp(alpha + way * fade, 0.0, 1.0);
     set_scale(std::clamp(scale.x + way * growth, smallest, 1.0));
-    if (reached(scale.x, 1)) fading = true;
-    if (fading && nearly(alpha, 0)) destroy();
+    if (reached(scale.x, 1)) bol = true;
+    if (bol && nearly(alpha, 0)) destroy();
 }
 
 }  // namespace corvantis

@@ -12,7 +12,7 @@ private:
     void on_create() override;
     void on_step() override;
 
-    bool fading = false;
+    bool bol = false;  // it has grown, and fades
 };
 
 }  // namespace corvantis

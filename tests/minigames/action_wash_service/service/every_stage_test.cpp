@@ -1,5 +1,6 @@
 #include "harness/test_game.h"
 #include "playtest/child.h"
+#include "runtime/base/random.h"
 #include "runtime/base/strings.h"
 #include "runtime/world/queries.h"
 #include "shell/kit/stages/stage_rows.h"
@@ -59,6 +60,22 @@ TEST(WashRoom, FingersFinishEveryWashAndEveryServiceThroughPausesAndSuspensions)
                 }
             }
         }
+    }
+}
+
+// Whatever five fingers have done, the hints must go on, and lead to the end.
+TEST(WashRoom, AChildWhoWaitsForHintsFinishesWhatAFidgetHasBegun) {
+    constexpr StageId stages[] = {{wheat, 0}, {wheat, 2}, {wheat, 3}, {wheat, 5}, {wheat, 7}, {wheat, 11}};
+    for (int seed = 0; seed < 12; ++seed) {
+        const auto [house, stage] = stages[seed % std::size(stages)];
+        SCOPED_TRACE(cat(house, ":", stage, " seed ", seed));
+        TestGame game{at_stage(house, stage, rm_wash), with_seed(seed),
+                      seed / std::size(stages) % 2 == 0 ? first_run : veteran};
+        const auto over = [] { return exists<obj_win_end>() || !any_equals(room(), rm_wash, rm_pause); };
+        Child child{game, Style::idle, static_cast<std::uint64_t>(seed)};
+        for (int frame = random_int(30, 300); frame > 0 && !over(); --frame) child.fidget();
+        child.let_go_and_play_on();
+        EXPECT_TRUE(child.play_until(over, seconds(200)));
     }
 }
 

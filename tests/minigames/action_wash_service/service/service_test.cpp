@@ -4,6 +4,7 @@
 #include "harness/test_game.h"
 #include "minigames/action_wash_service/service/antifreeze/obj_maslenka_front.h"
 #include "minigames/action_wash_service/service/antifreeze/obj_stolbik.h"
+#include "minigames/action_wash_service/service/cleaning/obj_service_cleaner.h"
 #include "minigames/action_wash_service/service/cleaning/obj_service_pistole.h"
 #include "minigames/action_wash_service/service/obj_anim.h"
 #include "minigames/action_wash_service/service/obj_service_front_controll.h"
@@ -210,6 +211,45 @@ TEST(Cleaning, TheBlowGunComesBackInFrontAfterAHintThatCleansNothing) {
 
     EXPECT_LT(game.find<obj_service_pistole>()->depth, game.find<obj_service_ts>()->depth);
     EXPECT_THAT(game.actions(), IsEmpty());
+}
+
+TEST(Cleaning, ALostPatchComesBackFromItsLastSnapshot) {
+    TestGame game{at_pistons, veteran};
+    switch_to(game, Pistole);
+    const auto spot = game.find<obj_maslo>();
+    const auto blank = spot->patch().read().pixels;
+    game.drag(right_tool_home, spot->position + Vec2{obj_service_pistole::jet_reach + 60, 0});
+    game.step(2);
+    const auto rubbed = spot->patch().read().pixels;
+    ASSERT_TRUE(rubbed != blank);
+
+    spot->patch().free();
+    game.step();
+    EXPECT_TRUE(spot->patch().read().pixels == rubbed);
+}
+
+TEST(Cleaning, AKnownRagOnlyPointsUntilTheChildHasTriedIt) {
+    TestGame game{at_pistons, veteran, sound_off};
+    switch_to(game, Maslo);
+    const auto rag = game.find<obj_service_cleaner>();
+    game.step(seconds(20));
+    EXPECT_EQ(rag->help_cnt, 0);
+
+    game.tap(rag);
+    game.run_until([&] { return rag->help_cnt == 1; }, seconds(10));
+}
+
+TEST(Cleaning, ARideInTheServicesOwnHandBringsTheRagBackAndFinishesNothing) {
+    TestGame game{at_pistons, veteran};
+    switch_to(game, Maslo);
+    const auto rag = game.find<obj_service_cleaner>();
+    const auto hand = create<service_help>(rag->position, rag, Vec2{400, 0}, HintMode::hint);
+    game.step(seconds(1));
+    EXPECT_EQ(hand->sprite(), rag->riding_picture());
+    game.step(seconds(3));
+    ASSERT_TRUE(rag);
+    EXPECT_LT(distance(rag->position, left_tool_home), 1);
+    EXPECT_THAT(game.missing, IsEmpty());
 }
 
 }  // namespace

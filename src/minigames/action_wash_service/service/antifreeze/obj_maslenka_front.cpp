@@ -54,7 +54,7 @@ void obj_maslenka_front::on_release() {
 
     snd(Sound::put_down);
     md = false;
-    if (service().first_run()) move_home_to_engine();
+    if (service().chek_tutor()) move_home_to_engine();
     service().put_off_hint();
 }
 
@@ -92,7 +92,7 @@ void obj_maslenka_front::pour() {
     skeleton().play(busy ? "action_2" : "action_1");
 
     const auto column = first<obj_stolbik>();
-    if (busy && service().first_run()) return column->top_up();
+    if (busy && service().chek_tutor()) return column->top_up();
 
     busy ? column->fill() : column->show_demonstration();
     if (busy || !audio().is_playing(Sound::service_pour)) snd(Sound::service_pour);

@@ -16,17 +16,19 @@ namespace {
 
 constexpr Vec2 entrance{-105, 675};
 constexpr Vec2 home{105, 475};
-constexpr double resting_scale = 0.4;
+constexpr double def_scale = 0.4;  // at rest
 constexpr double working_scale = 1.08;
 constexpr double engaging_distance = 160;
 constexpr double way_out = 2000;
+constexpr double entering_speed = 17;
+constexpr double move_speed = 20;  // onto the bolt
 
 }  // namespace
 
 void obj_gaikovert_down::on_create() {
     depth = -150;
     rest();
-    move_to(home, 17);
+    move_to(home, entering_speed);
     for (obj_fsnd& phrase : each<obj_fsnd>()) phrase.callback = {};
     service().introduce_task();
 }
@@ -35,7 +37,7 @@ void obj_gaikovert_down::on_create() {
 void obj_gaikovert_down::rest() {
     set_sprite(service_picture("wrench_2", "gaikovert_static"));
     skeleton() = {};
-    set_scale(resting_scale);
+    set_scale(def_scale);
     busy = false;
     if (!all_tight()) bolt = create_at_depth<obj_screw>(bolt_place(), depth + 2);
 }
@@ -47,7 +49,7 @@ void obj_gaikovert_down::give_hint(HintMode mode) {
 void obj_gaikovert_down::on_key_press(Key key) {
     if (key != Key::keypad_7 || busy) return;
 
-    screw_counter = get_screw_pos().size();
+    screw_counter = bolts;
     corvantis::destroy(bolt);
 }
 
@@ -81,7 +83,7 @@ void obj_gaikovert_down::engage_if_near() {
 
     md = false;
     busy = true;
-    move_to(bolt_place(), 20);
+    move_to(bolt_place(), move_speed);
 }
 
 void obj_gaikovert_down::on_path_end() {

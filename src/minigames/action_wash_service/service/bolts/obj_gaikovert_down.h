@@ -13,6 +13,8 @@ public:
     void give_hint(HintMode mode) override;
 
 private:
+    static constexpr int bolts = std::ssize(get_screw_pos());
+
     void on_create() override;
     void on_animation_end() override;
     void on_key_press(Key key) override;
@@ -23,7 +25,7 @@ private:
     void on_end_step() override;
     void on_draw() override;
 
-    bool all_tight() const { return screw_counter == static_cast<int>(get_screw_pos().size()); }
+    bool all_tight() const { return screw_counter == bolts; }
     Vec2 bolt_place() const { return get_screw_pos().at(screw_counter); }
     void rest();
     void engage_if_near();

@@ -7,10 +7,13 @@
 
 namespace corvantis {
 
-// A bolt head on the engine.
+// A bolt's place on the engine: an open hole until it is tightened.
 class obj_nut_hole : public Instance {
+public:
+    void tighten() { set_sprite(service_picture("screw_2", "bolt_twisted")); }
+
 private:
-    void on_create() override { set_sprite(service_picture("screw_2", "bolt_twisted")); }
+    void on_create() override { set_sprite(service_picture("nut_hole_2", "nut_hole")); }
 };
 
 // The two that the nut runner works on, in their order.

@@ -1,5 +1,7 @@
 #include "minigames/action_wash_service/service/bolts/obj_screw.h"
 
+#include "minigames/action_wash_service/service/bolts/obj_nut_hole.h"
+#include "runtime/world/queries.h"
 #include "shell/kit/support/debug_log.h"
 
 namespace corvantis {
@@ -15,6 +17,9 @@ void obj_screw::on_animation_end() {
     if (coming_loose()) skeleton().play("idle_2");
 }
 
-void obj_screw::on_destroy() { sd("Screw destroyed"); }
+void obj_screw::on_destroy() {
+    nearest<obj_nut_hole>(position)->tighten();
+    sd("Screw destroyed");
+}
 
 }  // namespace corvantis

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "minigames/action_wash_service/service/obj_service_front_controll.h"
+#include "minigames/action_wash_service/service/service_help.h"
 #include "minigames/action_wash_service/service/service_task.h"
 #include "minigames/action_wash_service/service/service_tool.h"
 #include "minigames/common/held_tools.h"
@@ -61,8 +62,10 @@ std::vector<Vec2> obj_service_cleaner::route_to(Vec2 spot, HintMode mode) const 
     return route;
 }
 
+Sprite obj_service_cleaner::riding_picture() const { return service_picture("rag_process", "rag_spr_prog"); }
+
 void obj_service_cleaner::on_press() {
-    if (busy || md) return;
+    if (busy || md || on_path()) return;
 
     first_tap = false;
     service().child_tried();
@@ -77,6 +80,7 @@ void obj_service_cleaner::on_release() {
     md = false;
     snd(Sound::put_down);
     audio().stop(Sound::service_oil);
+    for (obj_maslo& spot : each<obj_maslo>()) spot.last_snapshot_in(seconds(1));
     service().child_tried();
     service().put_off_hint();
 }
@@ -85,8 +89,11 @@ void obj_service_cleaner::on_step() {
     if (busy) return;
 
     pointer.bob.advance();
-    md ? follow_finger() : glide_to(start_position);
-    show(md || exists<obj_help_drag>());
+    follow_finger();
+    if (!exists<service_help>()) {
+        if (!md) glide_to(start_position);
+        show(md || exists<obj_help_drag>());
+    }
     if (exists<obj_maslo>()) return;
 
     busy = true;
@@ -105,6 +112,8 @@ void obj_service_cleaner::on_end_step() {
 }
 
 void obj_service_cleaner::on_path_end() {
+    if (!busy) return;
+
     destroy();
     service().corner = ToolCorner::none;
     service().save_tutorial();
@@ -123,7 +132,7 @@ void obj_service_cleaner::on_draw() {
 
 void set_up_oil_spots() {
     const auto rag = create<obj_service_cleaner>(left_tool_home);
-    for (int i = service().first_run() ? 1 : 0; i < std::ssize(get_maslo_poz); ++i) {
+    for (int i = service().chek_tutor() ? 1 : 0; i < std::ssize(get_maslo_poz); ++i) {
         const int look = random_int(1, 3);
         const Sprite picture = service_picture(cat("spot_", look), cat("spr_spot_", look));
         create<obj_maslo>(get_maslo_poz[i], obj_maslo::Kind::oil, i, rag, picture, look == 1 ? 1 : 0.5);

@@ -15,6 +15,8 @@ public:
     void give_hint(HintMode mode) override;
     void on_taken(const obj_help_drag& hand) override;
     std::vector<Vec2> route_to(Vec2 spot, HintMode mode) const override;
+    Sprite riding_picture() const override;
+    void on_ride_over() override { show(true); }
 
 private:
     enum Alarm { stop_pointing = 3 };

@@ -20,6 +20,10 @@ constexpr Vec2 get_dirt_poz[] = {{428, 221}, {315, 446}, {195, 190}, {588, 150}}
 constexpr Vec2 hose_end{1024, 1024};
 constexpr double gun_scale = 0.3;
 
+// The litter flies when the gun has come this far left.
+constexpr double near_litter_x = 870;
+constexpr double far_litter_x = 400;
+
 // It reaches to where the jet lands, so that the dirt that counts as gone is the dirt that is seen to go.
 constexpr Rect gun_and_jet{-240 / gun_scale, -60 / gun_scale, 90 / gun_scale, 70 / gun_scale};
 
@@ -33,15 +37,18 @@ void obj_service_pistole::on_create() {
     set_scale(gun_scale);
     set_mask(gun_and_jet);
     hose = create<obj_hose_wash>(position, *this, hose_end);
-    jet = create_at_depth<obj_anim>(position, depth, *this, air_skeleton(), "air");
-    jet->set_scale(1.8);
-    jet->visible = false;
+    my_anim_id = create_at_depth<obj_anim>(position, depth, *this, air_skeleton(), "air");
+    my_anim_id->mode = "air";
+    my_anim_id->set_scale(1.8);
+    my_anim_id->visible = false;
     service().introduce_task();
 }
 
 void obj_service_pistole::strew_litter() {
     near_litter.puff = create_at_depth<obj_anim>({520, 280}, -3, *this, air_skeleton(), "idle_2");
+    near_litter.puff->mode = "static_2";
     far_litter.puff = create_at_depth<obj_anim>({485, 200}, -3, *this, air_skeleton(), "idle_1");
+    far_litter.puff->mode = "static_1";
 }
 
 void obj_service_pistole::Litter::blow(std::string_view animation) {
@@ -61,13 +68,13 @@ void obj_service_pistole::on_ride_start(HintMode mode) {
 }
 
 void obj_service_pistole::start_blowing() {
-    jet->visible = true;
-    if (!hiss.is_playing()) hiss = snd(Sound::service_air, Play::looped);
+    my_anim_id->visible = true;
+    if (!soap_s.is_playing()) soap_s = snd(Sound::service_air, Play::looped);
 }
 
 void obj_service_pistole::stop_blowing() {
-    jet->visible = false;
-    hiss.stop();
+    my_anim_id->visible = false;
+    soap_s.stop();
 }
 
 void obj_service_pistole::on_press() {
@@ -84,6 +91,7 @@ void obj_service_pistole::on_release() {
     md = false;
     snd(Sound::put_down);
     stop_blowing();
+    for (obj_maslo& spot : each<obj_maslo>()) spot.last_snapshot_in(1);
     service().child_tried();
     service().put_off_hint();
 }
@@ -94,8 +102,8 @@ void obj_service_pistole::on_step() {
     if (!md) return glide_to(start_position);
 
     follow_finger();
-    if (position.x <= 400) far_litter.blow("action_1");
-    if (position.x <= 870) near_litter.blow("action_2");
+    if (position.x <= far_litter_x) far_litter.blow("action_1");
+    if (position.x <= near_litter_x) near_litter.blow("action_2");
 }
 
 void obj_service_pistole::on_end_step() {
@@ -104,7 +112,7 @@ void obj_service_pistole::on_end_step() {
         if (adverts().banner_on_display()) keep_off_banner(*this, banner_by_service());
         keep_off_pause_button(*this);
     }
-    jet->position = position - Vec2{sprite().width() * gun_scale / 2 + 20, 10};
+    my_anim_id->position = position - Vec2{sprite().width() * gun_scale / 2 + 20, 10};
 }
 
 void obj_service_pistole::on_alarm(int) {

@@ -36,7 +36,7 @@ private:
     };
 
     void on_create() override;
-    void on_destroy() override { hiss.stop(); }
+    void on_destroy() override { soap_s.stop(); }
     void on_alarm(int alarm) override;
     void on_press() override;
     void on_release() override;
@@ -49,10 +49,10 @@ private:
     void stop_blowing();
 
     Ref<obj_hose_wash> hose;
-    Ref<obj_anim> jet;
+    Ref<obj_anim> my_anim_id;  // the jet
     Litter far_litter;
     Litter near_litter;
-    Voice hiss;
+    Voice soap_s;  // the hiss
 };
 
 void set_up_engine_dirt();

@@ -66,7 +66,7 @@ void obj_porshen::on_grab() {
     if (!md) depth = loose_depth - 5;
     if (service().demonstration_due() || count<obj_pazl_el>() < 2) return;
 
-    if (!std::exchange(first<obj_svarka>()->start_reported, true)) report_level("start_match_plungers");
+    if (!std::exchange(first<obj_svarka>()->send_ev, true)) report_level("start_match_plungers");
 }
 
 void obj_porshen::on_drop() { report_level("start_match_plungers", cat("fail_", ind)); }
@@ -74,7 +74,7 @@ void obj_porshen::on_drop() { report_level("start_match_plungers", cat("fail_", 
 void obj_porshen::on_snap() {
     if (service().demonstration_due()) return;
 
-    if (!std::exchange(first<obj_svarka>()->success_reported, true)) report_level("start_match_plungers", "success_2");
+    if (!std::exchange(first<obj_svarka>()->send_s_ev, true)) report_level("start_match_plungers", "success_2");
 }
 
 void obj_porshen::let_go() {

@@ -23,9 +23,9 @@ public:
 
     void on_user_event(int event) override;
 
-    // The pistons report each of these only once.
-    bool start_reported = false;
-    bool success_reported = false;
+    // The pistons report only their first grab, and only their first snap.
+    bool send_ev = false;
+    bool send_s_ev = false;
 
 private:
     void on_create() override;

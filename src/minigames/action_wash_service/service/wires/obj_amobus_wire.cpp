@@ -25,7 +25,7 @@ void obj_amobus_wire::on_create() {
     depth = -1000000;
     set_sprite(service_picture(cat("wires/plug_", colour.ind), cat("wire_con", colour.ind)));
     end_connector = service_picture(cat("wires/plug_", colour.ind + 1), cat("wire_con_end", colour.ind));
-    resting_sag = random_int(-3, 3);
+    start_kaka = random_int(-3, 3);
 
     const Sprite texture = service_picture(cat("wires/wire_", colour.ind), cat("wire_", colour.ind));
     wire = create_at_depth<obj_amobus_hose>(position - Vec2{70, 0}, depth + 2, texture);
@@ -57,7 +57,7 @@ void obj_amobus_wire::on_step() {
         wire->run_to(back_end(), 0.5, 0);
         position = lerp(position, point_b - Vec2{sprite().width() - 20, 0}, 0.5);
     } else {
-        wire->run_to(back_end(), 0.1, md ? 0 : resting_sag);
+        wire->run_to(back_end(), 0.1, md ? 0 : start_kaka);
         md ? drag() : glide_to(start_position);
     }
 }

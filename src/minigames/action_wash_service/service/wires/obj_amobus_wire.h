@@ -41,7 +41,7 @@ private:
     WireColour colour;
     Sprite end_connector;
     Ref<obj_amobus_hose> wire;
-    double resting_sag = 0;
+    double start_kaka = 0;  // how far its cable sags at rest
     bool placed = false;
 };
 

@@ -9,6 +9,7 @@ namespace corvantis {
 
 void WireBox::on_create() {
     lid = create_at_depth<obj_anim>({210, 240}, -850, *this, service_skeleton("lid_2", "anim_lid_2"), "action_1");
+    lid->mode = "provoda";
 }
 
 void WireBox::close() {
