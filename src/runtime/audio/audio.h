@@ -22,7 +22,7 @@ struct SoundId {
     requires std::is_enum_v<Enum>
     constexpr SoundId(Enum sound) : number(static_cast<int>(sound)) {}
 
-    friend constexpr auto operator<=>(SoundId, SoundId) = default;
+    friend constexpr auto operator<=>(SoundId, SoundId) = default;  // NOLINT(modernize-use-nullptr)
 
     int number;
 };

@@ -26,7 +26,7 @@ struct TextStyle {
     bool bold = true;
     bool underline = false;
 
-    friend auto operator<=>(const TextStyle&, const TextStyle&) = default;
+    friend auto operator<=>(const TextStyle&, const TextStyle&) = default;  // NOLINT(modernize-use-nullptr)
 };
 
 // Which point of a text lands on its position, in fractions of its size.
