@@ -131,7 +131,14 @@ void obj_service_front_controll::on_room_start() {
 void obj_service_front_controll::on_draw() {
     if (corner == ToolCorner::none) return;
 
-    draw_disc({corner == ToolCorner::left ? 0 : room_size().x, room_size().y}, corner_radius, colours::black, 0.7);
+    const bool left = corner == ToolCorner::left;
+    const Vec2 centre{left ? 0 : room_size().x, room_size().y};
+    draw_disc(centre, corner_radius, colours::black, 0.7);
+
+    // The shade alone would look like a hole in the engine bay.
+    const double inward = left ? 1 : -1;
+    draw_sprite(service_picture("tool_tray", "tool_tray"), 0,
+                {centre + Vec2{inward, -1} * (corner_radius / 2), {inward, 1}});
 }
 
 void obj_service_front_controll::on_draw_end() {
