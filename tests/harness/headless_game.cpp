@@ -134,6 +134,7 @@ void HeadlessGame::jump_to(int house, int stage, Room target) {
     global().cur_chapter = house;
     global().cur_stage = stage;
     if (target == rm_gm_racing) global().remember_room = rm_action_lvl;
+    world().forget_parked_room(target);  // a paused game there belongs to another stage
     room_goto_ext(target, Transition::fade, Sprites::clear);
     world().change_room();
     step();

@@ -102,8 +102,9 @@ void obj_fuel_dev::on_step() {
 void obj_fuel_dev::on_release() {
     if (chooser == Chooser::house) isl_selected = drop_selected;
     if (chooser == Chooser::tap_count) {
-        for (obj_fuel_controller& station : each<obj_fuel_controller>())
+        for (obj_fuel_controller& station : each<obj_fuel_controller>()) {
             station.dev_tap_cnt = fewest_taps + drop_selected;
+        }
     }
     chooser = Chooser::none;
 }

@@ -1,23 +1,11 @@
 #include "minigames/common/riding_hand.h"
 
-#include "shell/kit/display/sprite_cache.h"
 #include "shell/kit/state/globals.h"
 
 namespace corvantis {
-namespace {
-
-enum Picture { open_hand, closed_hand };
-
-constexpr int wait_frames = 15;
-constexpr double ride_speed = 15;
-
-}  // namespace
 
 void RidingHand::on_create() {
-    depth = -1400;
-    frame_speed = 0;
-    set_sprite(builtin_sprite("spr_hand_drag"));
-    set_alarm(start, wait_frames);
+    DragHand::on_create();
     if (global().help_destr) destroy();
 }
 
@@ -37,7 +25,7 @@ void RidingHand::take_tool() {
     drag_item = true;
     set_frame(closed_hand);
     on_ride_start();
-    move_to(target, ride_speed);
+    move_to(target, hand_speed);
 }
 
 void RidingHand::on_step() {
@@ -50,13 +38,8 @@ void RidingHand::on_step() {
     }
 }
 
-void RidingHand::on_path_end() {
-    set_frame(open_hand);
-    set_alarm(leave, wait_frames);
-}
-
 void RidingHand::on_ride_end() {
-    if (!idd->busy) idd->move_to(start_position, ride_speed);
+    if (!idd->busy) idd->move_to(start_position, hand_speed);
 }
 
 }  // namespace corvantis

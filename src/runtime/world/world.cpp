@@ -8,7 +8,8 @@
 
 namespace corvantis {
 
-World::World(const std::vector<RoomDefinition>& rooms, FitView fit_view) : rooms(rooms.begin(), rooms.end()), fit_view(fit_view) {}
+World::World(const std::vector<RoomDefinition>& rooms, FitView fit_view)
+    : rooms(rooms.begin(), rooms.end()), fit_view(fit_view) {}
 
 World::~World() {
     // An instance's destructor may still ask questions; it must find an empty world, not a crumbling one.
@@ -148,10 +149,10 @@ void World::leave_room() {
 
 void World::enter_room(const RoomDefinition& definition) {
     current_room = &definition;
-    fit_view();
 
     auto parked_room = parked.extract(definition.number);
     room_persistent = !parked_room.empty();
+    fit_view();
     if (parked_room) {
         restore(std::move(parked_room.mapped()));
     } else if (definition.build) {

@@ -1,5 +1,6 @@
 #include "shell/screens/obj_bg.h"
 
+#include "localisation/obj_download_lvl.h"
 #include "runtime/device/device.h"
 #include "runtime/graphics/draw.h"
 #include "runtime/world/queries.h"
@@ -24,7 +25,7 @@ Sprite parent_corner_backdrop() {
 
 std::string_view parade_backdrop_file() {
     switch (global().cur_chapter) {
-        case wheat: return "parad_bg_wheat";
+        case wheat: return exists<obj_download_lvl>() ? "parad_bg" : "parad_bg_wheat";
         case strawberry: return "parad_bg_strawberry";
         case corn: return "parad_bg_corn";
         case sunflower: return "parad_bg_sunflower";

@@ -81,7 +81,7 @@ Answer state(HeadlessGame& game) {
             {"missing", std::exchange(game.missing, {})}};
 }
 
-// A key's name may hold blanks, as in "Page Up down".
+// A key's name may hold blanks, as in "Keypad 8 down".
 void key(HeadlessGame& game, std::string name) {
     const bool only_down = name.ends_with(" down") && !key_named(name);
     const bool only_up = name.ends_with(" up") && !key_named(name);

@@ -1,12 +1,17 @@
 #include "harness/test_game.h"
+#include "runtime/device/device.h"
+#include "runtime/runtime.h"
 #include "runtime/world/async.h"
 #include "services/adverts/mediation.h"
 #include "services/analytics/Analytic.h"
 #include "shell/kit/display/room_change.h"
+#include "shell/kit/display/view.h"
 #include "shell/kit/sound_assets.h"
+#include "shell/kit/windows/obj_screen_locker.h"
 #include "shell/screens/pause/obj_PauseBtn.h"
 #include "shell/screens/pause/pause_buttons.h"
 #include "shell/screens/stage_end/obj_win_end.h"
+#include "shell/screens/stage_end/obj_win_end_final.h"
 #include "support/folders.h"
 
 namespace corvantis {
@@ -21,7 +26,8 @@ class ContentWithoutCurtain : public TempDir {
 public:
     ContentWithoutCurtain() {
         for (const auto& entry : std::filesystem::directory_iterator{compiled_dir() / "content"}) {
-            if (entry.path().filename() != "UI") std::filesystem::create_symlink(entry, path() / entry.path().filename());
+            if (entry.path().filename() != "UI")
+                std::filesystem::create_symlink(entry, path() / entry.path().filename());
         }
     }
 };
@@ -31,7 +37,9 @@ TEST(Pause, BackByButtonDimmerOrKeyReturnsToTheGameAsItWas) {
     const auto button = game.find<obj_PauseBtn>();
     const std::function<void()> ways_back[] = {
         [&] { game.unpause(); },
-        [&] { game.tap(Vec2{40, 300}); },
+        [&] {
+            game.tap(Vec2{40, 300});
+        },
         [&] { game.hit_key(Key::back); },
     };
     for (const auto& go_back : ways_back) {
@@ -44,6 +52,21 @@ TEST(Pause, BackByButtonDimmerOrKeyReturnsToTheGameAsItWas) {
         EXPECT_FALSE(room_persistent() || audio().is_paused(Sound::actions_snd));
         EXPECT_THAT(game.actions(), ElementsAre("pause enter", "pause presed_BtnBack"));
     }
+}
+
+TEST(Pause, AResizedWindowDoesNotStretchTheGameAndIsFittedByTheNextRoom) {
+    TestGame game{at_stage(0, 0, rm_gas), veteran, on_screen(1280, 720)};
+    const auto shape = [](Vec2 size) { return size.x / size.y; };
+    runtime().resize_window({1024, 768});
+    game.pause();
+    game.unpause();
+    EXPECT_EQ(camera(), view());
+    EXPECT_NEAR(shape(device().gui_size()), shape(camera().size()), 0.01);
+
+    game.pause();
+    game.push(game.find<obj_pRetry>());
+    game.step(2);
+    EXPECT_EQ(camera().size(), (Vec2{1024, 768}));
 }
 
 TEST(Pause, RetryStartsTheRoomAnew) {
@@ -113,7 +136,8 @@ TEST(StageEnd, SavesTheProgressAndOpensOverWhatComesNext) {
     } cases[] = {{3, 3, 4, rm_puzzle, 4}, {1, 5, 5, rm_puzzle, 2}, {6, 6, 7, rm_menu_stage, 6}};
 
     for (const auto& each : cases) {
-        TestGame game{at_stage(strawberry, each.stage, rm_gas), veteran, with_setting("strawberry", each.progress_before)};
+        TestGame game{at_stage(strawberry, each.stage, rm_gas), veteran,
+                      with_setting("strawberry", each.progress_before)};
         const auto screen = create<obj_win_end>({});
         game.hit_key(Key::back);
         EXPECT_EQ(game.run_until_room(each.next_room), 28);
@@ -123,6 +147,15 @@ TEST(StageEnd, SavesTheProgressAndOpensOverWhatComesNext) {
         game.run_until([&] { return !screen; });
         EXPECT_EQ(global().cur_stage, each.next_stage);
     }
+}
+
+TEST(StageEnd, TheSecondScreenLeadsToTheMapAndKeepsTheBackKeyFromIt) {
+    TestGame game{at_stage(0, 0, rm_gas), veteran};
+    const auto screen = create<obj_win_end_final>({});
+    game.run_until_room(rm_menu);
+    game.hit_key(Key::back);
+    EXPECT_FALSE(modal_window_open());
+    game.run_until([&] { return !screen; }, seconds(3));
 }
 
 TEST(StageEnd, GoesOnAtOnceWithoutItsAnimation) {

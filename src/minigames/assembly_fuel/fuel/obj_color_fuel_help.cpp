@@ -6,20 +6,10 @@
 #include "shell/kit/display/sprite_cache.h"
 
 namespace corvantis {
-namespace {
-
-enum Picture { lifted, touching };
-
-constexpr int rest_frames = 15;
-constexpr double hand_speed = 15;
-
-}  // namespace
 
 void obj_color_fuel_help::on_create() {
-    depth = -1400;
-    frame_speed = 0;
-    set_sprite(builtin_sprite(demonstrates() ? "spr_hand_drag" : "spr_hand_tap"));
-    set_alarm(start, rest_frames);
+    DragHand::on_create();
+    if (!demonstrates()) set_sprite(builtin_sprite("spr_hand_tap"));
 
     destr_by_md = exists<obj_fuel_pistol>(&obj_fuel_pistol::md);
     if (destr_by_md) destroy();
@@ -28,7 +18,7 @@ void obj_color_fuel_help::on_create() {
 void obj_color_fuel_help::on_alarm(int alarm) {
     if (alarm == leave) return destroy();
 
-    set_frame(touching);
+    set_frame(closed_hand);
     if (demonstrates()) {
         move_to(idd->bak_pos, hand_speed);
     } else {
@@ -39,11 +29,6 @@ void obj_color_fuel_help::on_alarm(int alarm) {
 
 void obj_color_fuel_help::on_step() {
     if (demonstrates()) idd->hold_at(position);
-}
-
-void obj_color_fuel_help::on_path_end() {
-    set_frame(lifted);
-    set_alarm(leave, rest_frames);
 }
 
 void obj_color_fuel_help::on_destroy() {

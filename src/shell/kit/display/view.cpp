@@ -18,7 +18,9 @@ double edge_shift(double coordinate, double reference_length, double margin) {
 void setup_view() {
     const Vec2 window = device().window_size();
     const auto [height, width] = std::minmax(window.x, window.y);
-    if (height >= 1) {
+    // A paused game stays as it was laid out, so a window resized meanwhile only scales it and its screenshot.
+    const bool paused = room() == rm_pause || room_persistent();
+    if (height >= 1 && !paused) {
         const double ratio = std::clamp(width / height, ref_width / max_height, max_width / ref_height);
         const bool wide = ratio > ref_width / ref_height;
         const Vec2 visible = wide ? Vec2{ratio * ref_height, ref_height} : Vec2{ref_width, ref_width / ratio};
@@ -38,7 +40,8 @@ void fix_pos(Instance& instance) {
 
 void align_ui(Instance& instance) {
     const Vec2 start = instance.start_position;
-    instance.position = start + Vec2{edge_shift(start.x, ref_width, -view_x()), edge_shift(start.y, ref_height, -view_y())};
+    instance.position =
+        start + Vec2{edge_shift(start.x, ref_width, -view_x()), edge_shift(start.y, ref_height, -view_y())};
 }
 
 }  // namespace corvantis

@@ -16,6 +16,8 @@ public:
     virtual void advert_over() = 0;
 
 protected:
+    static constexpr double stage_end_depth = -99999999999;  // in front of every window
+
     void on_create() override;
     void on_draw() override;
     void on_destroy() override;

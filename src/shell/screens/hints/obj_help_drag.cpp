@@ -2,19 +2,10 @@
 
 #include "runtime/device/device.h"
 #include "runtime/world/queries.h"
-#include "shell/kit/display/sprite_cache.h"
 #include "shell/kit/sound/snd.h"
 #include "shell/kit/state/globals.h"
 
 namespace corvantis {
-namespace {
-
-enum Picture { open_hand, grabbing_hand };
-
-constexpr int rest_frames = 15;
-constexpr double hand_speed = 15;
-
-}  // namespace
 
 void HintItem::on_taken(const obj_help_drag& hand) {
     if (!hand.demonstrates()) return;
@@ -29,10 +20,7 @@ void HintItem::on_hand_gone(const obj_help_drag& hand) {
 }
 
 void obj_help_drag::on_create() {
-    depth = -1400;
-    frame_speed = 0;
-    set_sprite(builtin_sprite("spr_hand_drag"));
-    set_alarm(start, rest_frames);
+    DragHand::on_create();
 
     if (count<HintWatcher>(&HintWatcher::refuses_hint) > 0) {
         destroy_all<obj_help_drag>();
@@ -57,7 +45,7 @@ void obj_help_drag::take_item() {
     idd->on_taken(*this);
     if (demonstrates()) snd(Sound::pick_up);
     drag_item = true;
-    set_frame(grabbing_hand);
+    set_frame(closed_hand);
     for (HintWatcher& watcher : each<HintWatcher>()) watcher.on_hint_started(*this);
 
     std::vector<PathPoint> route{{position}};
@@ -87,8 +75,7 @@ void obj_help_drag::on_path_end() {
 void obj_help_drag::stop_here() {
     stop_path();
     cancel_alarm(start);
-    set_frame(open_hand);
-    set_alarm(leave, rest_frames);
+    DragHand::on_path_end();
 }
 
 void obj_help_drag::on_destroy() {

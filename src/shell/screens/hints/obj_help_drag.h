@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "shell/kit/touch/obj_drag.h"
-#include "shell/screens/hints/hint.h"
+#include "shell/screens/hints/drag_hand.h"
 
 namespace corvantis {
 
@@ -44,9 +44,9 @@ protected:
 };
 
 // The hand that takes an item and carries it to its target.
-class obj_help_drag : public Hint {
+class obj_help_drag : public DragHand {
 public:
-    obj_help_drag(Vec2 target, HintMode mode, Ref<HintItem> item) : Hint(mode), idd(std::move(item)), target(target) {}
+    obj_help_drag(Vec2 target, HintMode mode, Ref<HintItem> item) : DragHand(mode), idd(std::move(item)), target(target) {}
 
     const Ref<HintItem> idd;
 
@@ -56,8 +56,6 @@ public:
     void stop_here();
 
 private:
-    enum Alarm { start = 1, leave = 2 };
-
     void on_create() override;
     void on_alarm(int alarm) override;
     void on_step() override;

@@ -17,7 +17,7 @@ void obj_win_end::on_create() {
         return destroy();
     }
     Curtain::on_create();
-    depth = -99999999999;
+    depth = stage_end_depth;
     // At once: the game may well be closed under the advert that follows.
     set_progress(global().cur_chapter, global().cur_stage + 1);
     ads().hide_banner();

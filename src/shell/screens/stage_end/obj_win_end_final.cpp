@@ -6,6 +6,11 @@
 
 namespace corvantis {
 
+void obj_win_end_final::on_create() {
+    Curtain::on_create();
+    depth = stage_end_depth;
+}
+
 void obj_win_end_final::on_step() {
     if (finishing || !reached_frame(closed_frame)) return;
 

@@ -25,7 +25,8 @@ namespace {
 std::string event_of_link(const std::string& link) {
     constexpr std::string_view mark = "event_";
     const std::size_t at = link.rfind(mark);
-    return link.substr(std::min(link.size(), at == std::string::npos ? mark.size() - 1 : at + mark.size()));
+    constexpr std::size_t scheme_length = 5;  // all that is dropped from a link without the mark
+    return link.substr(std::min(link.size(), at == std::string::npos ? scheme_length : at + mark.size()));
 }
 
 void follow_deep_link(const std::string& link) {
@@ -62,8 +63,9 @@ void Billing::on_room_start() {
 
     const int house = global().cur_chapter;
     if (room() == rm_menu) arrive_on_map();
-    if (room() == rm_menu_stage && is_house(house) && get_progress(house) == 0)
+    if (room() == rm_menu_stage && is_house(house) && get_progress(house) == 0) {
         snd_lfplay("gc_" + get_name_chapter(house));
+    }
     if (global().room_pre == rm_langSel) adopt_language();
 }
 
@@ -78,6 +80,10 @@ void Billing::arrive_on_map() {
 
     set_alarm(rate_rule, 30);
     links().deliver_deep_link();
+}
+
+void Billing::on_user_event(int event) {
+    if (event == no_network) open_dialog("no_inet");
 }
 
 void Billing::on_room_end() { global().sound_list.clear(); }

@@ -12,8 +12,10 @@ namespace corvantis {
 class Billing : public Instance, public DialogBuilder, public PreviewOffer {
 private:
     enum Alarm { update_rule = 2, rate_rule = 4 };
+    enum UserEvent { no_network = 1 };
 
     void on_create() override;
+    void on_user_event(int event) override;
     void on_room_start() override;
     void on_room_end() override;
     void on_alarm(int alarm) override;
