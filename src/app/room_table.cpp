@@ -1,7 +1,6 @@
 #include "app/room_table.h"
 
 #include "devtools/developer_tools.h"
-#include "runtime/device/device.h"
 #include "localisation/lang_control.h"
 #include "localisation/obj_lang_menu.h"
 #include "minigames/action_wash_service/action/obj_action_controll.h"
@@ -12,6 +11,7 @@
 #include "minigames/loading_race_parade/loading/obj_load.h"
 #include "minigames/loading_race_parade/parade/obj_parade.h"
 #include "minigames/loading_race_parade/race/obj_race_controller.h"
+#include "runtime/device/device.h"
 #include "runtime/world/world.h"
 #include "services/age/obj_age_input_window.h"
 #include "services/analytics/heartbeats.h"
@@ -103,7 +103,6 @@ std::vector<RoomDefinition> game_rooms() {
 
         {rm_puzzle, "rm_puzzle", assembly_room},
         {rm_gas, "rm_gas", fuel_room},
-        {rm_gas_earlier, "rm_gas_earlier", place_pause_button},
         {rm_load, "rm_load", loading_room},
         {rm_gm_racing, "rm_gm_racing", race_room},
         {rm_action_lvl, "rm_action_lvl", field_room},

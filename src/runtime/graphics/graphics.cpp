@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "runtime/base/load_error.h"
-#include "runtime/files/files.h"
 #include "runtime/graphics/graphics_parts.h"
 
 #ifdef __GLIBC__
@@ -15,7 +13,6 @@ namespace corvantis {
 namespace {
 
 constexpr std::size_t max_burden = 4096;
-constexpr std::size_t max_prefetched = 32;
 
 Rect area_of(PixelSize size) { return {0, 0, 1.0 * size.width, 1.0 * size.height}; }
 
@@ -67,27 +64,6 @@ DrawList* Graphics::Parts::list() {
     if (!pen.target) return layer;
     Canvas* canvas = canvas_of(*pen.target);
     return canvas ? &canvas->open_for_painting() : nullptr;
-}
-
-void Graphics::Parts::prefetch(std::string_view path) {
-    const auto is_it = [path](const auto& entry) { return entry.first == path; };
-    if (!watched() || !path.ends_with(".png") || std::ranges::any_of(prefetched, is_it)) return;
-    try {
-        auto texture = std::make_shared<Texture>(std::string(path), files().read(path).value_or(""));
-        texture->start_decoding();
-        prefetched.emplace_back(path, std::move(texture));
-        if (prefetched.size() > max_prefetched) prefetched.pop_front();
-    } catch (const LoadError&) {
-        return;  // loading it will report it
-    }
-}
-
-std::shared_ptr<Texture> Graphics::Parts::take_prefetched(std::string_view path) {
-    const auto found = std::ranges::find_if(prefetched, [path](const auto& entry) { return entry.first == path; });
-    if (found == prefetched.end()) return nullptr;
-    std::shared_ptr<Texture> texture = std::move(found->second);
-    prefetched.erase(found);
-    return texture;
 }
 
 Graphics::Graphics(std::function<void()> open_context) : inner(std::make_unique<Parts>()) {

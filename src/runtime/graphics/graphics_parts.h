@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -79,15 +79,13 @@ struct Graphics::Parts {
     DrawList* list();
 
     bool watched() const { return frames_unseen < frame_rate; }
-    void prefetch(std::string_view path);
-    std::shared_ptr<Texture> take_prefetched(std::string_view path);
 
     std::function<void()> open_context;
     std::unique_ptr<Renderer> opened;
 
     HandleTable<SpriteData> sprites;
     HandleTable<Canvas> surfaces;
-    std::deque<std::pair<std::string, std::shared_ptr<Texture>>> prefetched;
+    std::map<std::string, std::string, std::less<>> prefetched;  // the bytes of files, by path
 
     Pen pen;
     std::vector<Pen> outer_pens;

@@ -2,6 +2,7 @@
 
 #include "runtime/base/load_error.h"
 #include "runtime/base/log.h"
+#include "runtime/files/files.h"
 #include "runtime/graphics/graphics_parts.h"
 #include "runtime/skeleton/skeleton_data.h"
 
@@ -29,7 +30,12 @@ Sprite Sprite::from_texture(std::shared_ptr<Texture> texture) {
     return texture ? Sprite{graphics().parts().sprites.add({.texture = std::move(texture)})} : Sprite{};
 }
 
-void Sprite::prefetch(std::string_view path) { graphics().parts().prefetch(path); }
+void Sprite::prefetch(std::string_view path) {
+    auto& kept = graphics().parts().prefetched;
+    if (kept.contains(path)) return;
+    // A file that is absent is reported when it is loaded.
+    if (auto bytes = files().read(path)) kept.emplace(path, std::move(*bytes));
+}
 
 bool Sprite::exists() const { return data_of(*this) != nullptr; }
 

@@ -25,7 +25,7 @@ public:
     static Sprite from_image(Image image);
     static Sprite from_texture(std::shared_ptr<Texture> texture);
 
-    // Starts decoding a picture that will soon be loaded. The game cannot tell the difference.
+    // Keeps a picture's file in memory for the rest of the run, so that loading it in mid-play waits for no disk.
     static void prefetch(std::string_view path);
 
     bool exists() const;

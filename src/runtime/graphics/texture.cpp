@@ -14,6 +14,13 @@ namespace {
 constexpr std::size_t pixels_per_burden = 4096;
 constexpr std::size_t burden_of_nesting = 256;
 
+std::optional<std::string> read_picture(const Graphics::Parts* parts, std::string_view path) {
+    if (parts) {
+        if (const auto kept = parts->prefetched.find(path); kept != parts->prefetched.end()) return kept->second;
+    }
+    return files().read(path);
+}
+
 }  // namespace
 
 Texture::Texture(std::string path, std::string png)
@@ -129,9 +136,7 @@ void Texture::drop_spare_pixels() {
 
 std::shared_ptr<Texture> load_texture(std::string_view path) {
     Graphics::Parts* parts = Graphics::exists() ? &graphics().parts() : nullptr;
-    if (auto prefetched = parts ? parts->take_prefetched(path) : nullptr) return prefetched;
-
-    std::optional<std::string> bytes = files().read(path);
+    std::optional<std::string> bytes = read_picture(parts, path);
     if (!bytes) {
         report_missing(path);
         return nullptr;

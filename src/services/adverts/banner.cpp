@@ -3,6 +3,7 @@
 #include "platform/adverts.h"
 #include "runtime/device/device.h"
 #include "runtime/graphics/draw.h"
+#include "runtime/world/world.h"
 #include "services/adverts/mediation.h"
 #include "shell/kit/display/view.h"
 #include "shell/kit/stages/houses.h"
@@ -41,7 +42,8 @@ bool banner_off(bool hide) {
 }
 
 bool show_banner(const Rect& vehicle_box) {
-    const bool covered = Rect::at(view().top_left(), on_desktop() ? Vec2{500, 200} : banner_size()).overlaps(vehicle_box);
+    const bool covered =
+        Rect::at(view().top_left(), on_desktop() ? Vec2{500, 200} : banner_size()).overlaps(vehicle_box);
     if (covered) ads().hide_banner();
     return covered;
 }
@@ -52,7 +54,7 @@ Vec2 banner_size() {
 }
 
 void draw_banner_placeholder() {
-    if (on_desktop()) draw_rectangle(Rect::at(view().top_left(), {320, 60}), colours::black, 0.5);
+    if (on_desktop()) draw_rectangle(Rect::at(camera().top_left(), {320, 60}), colours::black, 0.5);
 }
 
 void draw_banner_frame() {

@@ -4,6 +4,7 @@
 #include "minigames/assembly_fuel/assembly/obj_puzle_part.h"
 #include "minigames/assembly_fuel/assembly/obj_puzle_ts.h"
 #include "minigames/assembly_fuel/assembly/puzzle_tables.h"
+#include "minigames/assembly_fuel/visits.h"
 #include "playtest/child.h"
 #include "runtime/graphics/draw.h"
 #include "shell/kit/display/sprite_cache.h"
@@ -49,23 +50,28 @@ Piece bring_to_top(TestGame& game, int index) {
     }
 }
 
-TEST(Assembly, EveryStageIsAssembledAndLeadsOn) {
-    TestGame game{veteran};
-    Child child{game, Style::eager, 1};
+class EveryAssembly : public testing::TestWithParam<Visit> {};
+
+TEST_P(EveryAssembly, IsFinishedWithFingersAndLeadsOn) {
+    TestGame game{with_setting("sound", GetParam().sound)};
+    Child child{game, GetParam().style, 1};
     for (const auto [house, stage] : all_stages()) {
         SCOPED_TRACE(cat(house, ":", stage));
+        setting().set("tutor_puzzle", GetParam().tutorial_done);
         game.jump_to(house, stage, rm_puzzle);
         game.missing.clear();
         global().remember_room.reset();
         const bool race = get_race_setup() == RaceSetup::follows;
 
-        ASSERT_TRUE(child.play_until([] { return !exists<obj_puzle_part>(); }, seconds(30)));
+        ASSERT_TRUE(child.play_until([] { return !exists<obj_puzle_part>(); }, seconds(90)));
         EXPECT_THAT(game.missing, IsEmpty());
         game.run_until([] { return room() != rm_puzzle; });
         EXPECT_EQ(room(), stage_is(citrus, 8) ? rm_action_lvl : race ? rm_gm_racing : rm_gas);
         EXPECT_EQ(global().remember_room == rm_action_lvl, race);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Assembly, EveryAssembly, testing::ValuesIn(visits), visit_name);
 
 TEST(Assembly, TheVehicleIsMeasuredAsTheRendererDrawsIt) {
     TestGame game;
@@ -79,7 +85,8 @@ TEST(Assembly, TheVehicleIsMeasuredAsTheRendererDrawsIt) {
             draw_skeleton(skeleton.skeleton(), "action", 1, {{512, 288}});
             draw_sprite(contour, 0, {512, 288});
         }
-        EXPECT_LE(distance(get_anim_tran_pos(skeleton, contour), screen.to_sprite().box(60).top_left()), 1) << get_name_ts();
+        EXPECT_LE(distance(get_anim_tran_pos(skeleton, contour), screen.to_sprite().box(60).top_left()), 1)
+            << get_name_ts();
     }
 }
 
@@ -88,7 +95,8 @@ TEST(Assembly, FirstRunDemonstratesOnePieceAndEndsTheTutorial) {
     const Piece shown = piece_at(0);
     game.run_until([&] { return shown->busy; });
     EXPECT_THAT(game.phrases(), ElementsAre(StartsWith("ph_light_tutor_auto_puzzle_")));
-    EXPECT_THAT(game.actions(), ElementsAre("enter", "start_move_car_part[3]", "car_part[3]", "hint_num_car_part[3] 1"));
+    EXPECT_THAT(game.actions(),
+                ElementsAre("enter", "start_move_car_part[3]", "car_part[3]", "hint_num_car_part[3] 1"));
 
     Child{game, Style::idle, 1}.play_until([] { return setting().flag("tutor_puzzle"); });
     EXPECT_THAT(game.phrases().back(), StartsWith("gc_inspiration_"));
@@ -102,7 +110,8 @@ TEST(Assembly, HintsAlternateAndOnlyShowTheWay) {
         game.wait_for<obj_help_drag>();
         game.run_until([] { return !exists<obj_help_drag>() && all_at_rest(); });
     }
-    EXPECT_THAT(game.phrases(), ElementsAre(StartsWith("ph_lets_assemble2_"), "ph_light_tutor_puzzle_2", "ph_light_tutor_puzzle_2"));
+    EXPECT_THAT(game.phrases(),
+                ElementsAre(StartsWith("ph_lets_assemble2_"), "ph_light_tutor_puzzle_2", "ph_light_tutor_puzzle_2"));
     EXPECT_EQ(piece_at(0)->help_cnt, 3);
     EXPECT_TRUE(all_in_their_rows());
 }
@@ -159,7 +168,9 @@ TEST(Assembly, AQuickChildLeavesNoGapAndNoStrayPiece) {
     // The second is snapped and the third in hand before the first has glided into its place.
     const auto far_snap = [](const Piece& piece) {
         Vec2 point = piece->slot()->position;
-        while (nearest<obj_puzle_el>(point + Vec2{0, 5})->ind == piece->ind && point.y < piece->slot()->position.y + 110) point.y += 5;
+        while (nearest<obj_puzle_el>(point + Vec2{0, 5})->ind == piece->ind &&
+               point.y < piece->slot()->position.y + 110)
+            point.y += 5;
         return point;
     };
     put_at(game, pieces[0], far_snap(pieces[0]));

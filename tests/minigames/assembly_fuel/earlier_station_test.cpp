@@ -9,20 +9,22 @@
 #include "minigames/assembly_fuel/fuel/obj_gas_icon.h"
 #include "minigames/assembly_fuel/fuel/obj_tapper.h"
 #include "playtest/child.h"
+#include "runtime/world/room_definition.h"
 #include "shell/kit/display/obj_empty.h"
 
 namespace corvantis {
 namespace {
 
-// No room places it.
-Ref<obj_gfuel_pistol> open_station() {
-    create_at_depth<obj_fuel_controll>({}, 0);
-    return first<obj_gfuel_pistol>();
+// The game has no room for it.
+Ref<obj_gfuel_pistol> open_station(TestGame& game, int stage) {
+    world().add_room({rm_gas_earlier, "rm_gas_earlier", [] { create_at_depth<obj_fuel_controll>({}, 0); }});
+    game.jump_to(wheat, stage, rm_gas_earlier);
+    return game.find<obj_gfuel_pistol>();
 }
 
 TEST(EarlierStation, TheDemonstrationInsertsTheGunButThePumpStaysLocked) {
-    TestGame game{at_stage(0, 0, rm_gas_earlier)};
-    const auto gun = open_station();
+    TestGame game;
+    const auto gun = open_station(game, 0);
     game.wait_for<gas_tap_help>();
     game.step(seconds(2));
     game.tap(game.find<obj_tapper>());
@@ -35,8 +37,8 @@ TEST(EarlierStation, TheDemonstrationInsertsTheGunButThePumpStaysLocked) {
 }
 
 TEST(EarlierStation, TheGunComesBackFromAHintAndADropAndItsLeavingEndsTheStation) {
-    TestGame game{at_stage(0, 1, rm_gas_earlier), veteran};
-    const auto gun = open_station();
+    TestGame game{veteran};
+    const auto gun = open_station(game, 1);
     const auto comes_home = [&] {
         game.run_until([&] { return gun->position != gun->start_position; });
         game.run_until([&] { return gun->position == gun->start_position; });
@@ -55,7 +57,8 @@ TEST(EarlierStation, TheGunComesBackFromAHintAndADropAndItsLeavingEndsTheStation
 }
 
 TEST(EarlierStation, TheOlderPumpShowsItsClosedHose) {
-    TestGame game{at_stage(0, 0, rm_gas_earlier)};
+    TestGame game;
+    open_station(game, 0);
     create<obj_fuel_nasos>(room_centre());
     game.step(5);
     const auto hose = game.find<obj_empty>();
@@ -69,7 +72,8 @@ TEST(EarlierStation, TheOlderGaugeTakesThePistolsAwayAfterItsLastStep) {
     const auto gauge = create<obj_fuel_station>({});
     gauge->set_sprite(game.find<obj_gas_icon>()->sprite());
     gauge->skeleton().play(gauge_animation(get_tap_cnt(), "action", get_tap_cnt()));
-    game.run_until([&] { return gauge->skeleton().playing(gauge_animation(get_tap_cnt(), "idle", get_tap_cnt() + 1)); });
+    game.run_until(
+        [&] { return gauge->skeleton().playing(gauge_animation(get_tap_cnt(), "idle", get_tap_cnt() + 1)); });
 
     EXPECT_FALSE(exists<obj_fuel_pistol>(&obj_fuel_pistol::placed));
     EXPECT_TRUE(game.find<obj_fuel_pistol>(&obj_fuel_pistol::matches)->on_path());

@@ -8,6 +8,7 @@
 #include "minigames/assembly_fuel/fuel/obj_fuel_pistol.h"
 #include "minigames/assembly_fuel/fuel/obj_gas_icon.h"
 #include "minigames/assembly_fuel/fuel/obj_tapper.h"
+#include "minigames/assembly_fuel/visits.h"
 #include "playtest/players/players.h"
 
 namespace corvantis {
@@ -38,11 +39,14 @@ void drop(TestGame& game, const Pistol& pistol) {
     game.run_until([&] { return pistol->at_home(); });
 }
 
-TEST(FuelStation, EveryStageIsFuelledAndLeadsOn) {
-    TestGame game{veteran};
-    Child child{game, Style::eager, 1};
+class EveryStation : public testing::TestWithParam<Visit> {};
+
+TEST_P(EveryStation, IsFinishedWithFingersAndLeadsOn) {
+    TestGame game{with_setting("sound", GetParam().sound)};
+    Child child{game, GetParam().style, 1};
     for (const auto [house, stage] : all_stages()) {
         SCOPED_TRACE(cat(house, ":", stage));
+        setting().set("tutor_gas", GetParam().tutorial_done);
         game.jump_to(house, stage, rm_gas);
         game.missing.clear();
         game.events.clear();
@@ -53,8 +57,9 @@ TEST(FuelStation, EveryStageIsFuelledAndLeadsOn) {
         EXPECT_EQ(colours.size(), 3);
         EXPECT_EQ(count<obj_fuel_pistol>(&obj_fuel_pistol::matches), 1);
 
-        ASSERT_TRUE(child.play_until([] { return !exists<obj_fuel_cover>(); }, seconds(30)));
-        EXPECT_THAT(game.actions(), testing::IsSupersetOf({cat("pump_tap_", get_tap_cnt()), cat("spent_time_success 0")}));
+        ASSERT_TRUE(child.play_until([] { return !exists<obj_fuel_cover>(); }, seconds(90)));
+        EXPECT_THAT(game.actions(), Contains(cat("pump_tap_", get_tap_cnt())));
+        EXPECT_THAT(game.actions().back(), StartsWith("spent_time_success "));
         game.step(seconds(1));
         EXPECT_EQ(count<obj_fuel_pistol>(&obj_fuel_pistol::at_home), 3);
         EXPECT_THAT(game.missing, IsEmpty());
@@ -64,12 +69,15 @@ TEST(FuelStation, EveryStageIsFuelledAndLeadsOn) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(FuelStation, EveryStation, testing::ValuesIn(visits), visit_name);
+
 TEST(FuelStation, FirstRunInsertsThePistolAndMakesOneTap) {
     for (const bool sound : {true, false}) {
         TestGame game{at_stage(0, 0, rm_gas), with_setting("sound", sound)};
         game.run_until([] { return first<obj_tapper>()->taps_made() == 1; });
         if (sound) {
-            EXPECT_THAT(game.phrases(), ElementsAre("ph_light_tutor_refueling_start", "ph_light_tutor_auto_2_refueling"));
+            EXPECT_THAT(game.phrases(),
+                        ElementsAre("ph_light_tutor_refueling_start", "ph_light_tutor_auto_2_refueling"));
         }
         game.step(seconds(31));
         EXPECT_EQ(right_pistol()->position, right_pistol()->bak_pos);
@@ -77,7 +85,9 @@ TEST(FuelStation, FirstRunInsertsThePistolAndMakesOneTap) {
         EXPECT_FALSE(setting().flag("tutor_gas"));
 
         Child{game, Style::eager, 1}.play_until([] { return setting().flag("tutor_gas"); });
-        EXPECT_THAT(game.reports(), Contains(StartsWith("0_level[1] g107_tractor_mower color_fuel_station_1_yellow spent_time_success")));
+        EXPECT_THAT(
+            game.reports(),
+            Contains(StartsWith("0_level[1] g107_tractor_mower color_fuel_station_1_yellow spent_time_success")));
         EXPECT_THAT(game.actions().back(), testing::AnyOf("spent_time_success 3", "spent_time_success 4"));
     }
 }
@@ -178,6 +188,17 @@ TEST(FuelStation, PauseAndSuspensionHangAHeldPistolUp) {
     game.run_until([&] { return pistol->at_home(); }, seconds(1));
     EXPECT_EQ(std::ranges::count(game.actions(), "hose_insert+fail_0"), 2);
     game.wait_for<obj_color_fuel_help>();
+}
+
+TEST(FuelStation, TheDevelopersShortCutEndsItOnceEvenIfThePumpingGoesOn) {
+    TestGame game{at_stage(0, 0, rm_gas), veteran, on_platform(Platform::desktop)};
+    Child{game, Style::eager, 1}.play_until([] { return first<obj_tapper>()->taps_made() == get_tap_cnt() - 1; });
+    game.hit_key(Key::down);
+    game.run_until([] { return !exists<obj_fuel_cover>() && first<obj_tapper>()->ready(); });
+    game.tap(handle_grip);
+    ASSERT_EQ(first<obj_tapper>()->taps_made(), get_tap_cnt());
+    game.run_until_room(rm_action_lvl);
+    EXPECT_EQ(std::ranges::count(game.actions(), "spent_time_success 0"), 1);
 }
 
 TEST(FuelTables, TheTargetsColourGoesToThePistolWithItsFigure) {

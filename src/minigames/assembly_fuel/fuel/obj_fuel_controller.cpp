@@ -52,7 +52,8 @@ void obj_fuel_controller::on_create() {
     label = cat("color_fuel_station_", caps->komd_anal, "_", color_fuel_get_name_color(caps->target.colour));
 
     cover = create<obj_fuel_cover>(*bak_pos, *this, caps->target);
-    trans = create_at_depth<obj_fuel_trans>(vehicle_place() + (transport == tractor_mower ? mower_shift : Vec2{}), 0, *this, transport);
+    trans = create_at_depth<obj_fuel_trans>(vehicle_place() + (transport == tractor_mower ? mower_shift : Vec2{}), 0,
+                                            *this, transport);
     create_pistols(*caps);
     create<obj_tapper>({}, *this);
     create<obj_gas_icon>({});
@@ -80,6 +81,9 @@ void obj_fuel_controller::pistol_matched() {
 }
 
 void obj_fuel_controller::tank_full() {
+    // After the developers' short cut the pump can still be worked.
+    if (!cover || cover->closing()) return;
+
     celebrate_full_tank();
     cover->close();
     Level::current().report(label, "spent_time_success", time_bucket(time_start_lvl.elapsed_seconds()));
@@ -101,7 +105,7 @@ void obj_fuel_controller::vehicle_gone() const {
 
 // The developers' short cut to the end of the station.
 void obj_fuel_controller::on_key_press(Key key) {
-    if (key == Key::down && cover && !cover->closing()) tank_full();
+    if (key == Key::down) tank_full();
 }
 
 void obj_fuel_controller::report(std::string_view action) const { Level::current().report(label, action); }

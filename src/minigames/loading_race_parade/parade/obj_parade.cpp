@@ -4,11 +4,13 @@
 #include "minigames/loading_race_parade/parade/obj_parade_bubble.h"
 #include "minigames/loading_race_parade/parade/obj_parade_ts.h"
 #include "minigames/loading_race_parade/parade/parade_tap_help.h"
+#include "runtime/base/log.h"
 #include "runtime/base/random.h"
 #include "runtime/world/queries.h"
 #include "services/adverts/banner.h"
 #include "services/adverts/mediation.h"
 #include "services/adverts/obj_inter_anim.h"
+#include "shell/kit/display/room_change.h"
 #include "shell/kit/display/view.h"
 #include "shell/kit/sound/snd.h"
 #include "shell/kit/stages/houses.h"
@@ -60,6 +62,12 @@ constexpr int rounded_down(int number, int step) { return number / step * step; 
 
 void obj_parade::on_create() {
     MiniGame::on_create();
+    if (get_parade(chapter_now).empty()) {
+        // With no vehicle to leave last, the parade would never end.
+        log_line("no parade for the house ", chapter_now);
+        global().infinity_parade = false;
+        return room_goto_ext(rm_menu, Transition::fade, Sprites::clear);
+    }
     global().preview = true;
     report_level("pause", "enter");
 
@@ -241,13 +249,14 @@ void obj_parade::report_endless_statistics() const {
     if (exit_var) report("exit", *exit_var);
 }
 
+// Developers' aids: an advert break or a suggestion at once, and the balloon editor.
 void obj_parade::on_key_press(Key key) {
     if (key == Key::right) set_alarm(draw_curtain, 1);
     if (key == character_key('N')) set_alarm(suggest_house, 1);
     if (key == Key::up) dev_mode = true;
 
     for (obj_parade_ts& vehicle : each<obj_parade_ts>()) {
-        if (key == Key::left) vehicle.position.x -= 40;
+        if (key == Key::left) vehicle.set_back(40);
         if (key == Key::up) vehicle.stop_path();
     }
 }

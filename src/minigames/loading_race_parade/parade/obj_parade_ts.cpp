@@ -28,8 +28,15 @@ void obj_parade_ts::on_create() {
     set_frame(random_real(0, frame_count()));
     if (name == "g20_fair_truck") show_house_cargo(skeleton(), name);
 
-    move_to({end_of_road, position.y}, speed);
+    drive();
     set_alarm(tie_balloons, 1);
+}
+
+void obj_parade_ts::drive() { move_to({end_of_road, position.y}, speed); }
+
+void obj_parade_ts::set_back(double distance) {
+    position.x -= distance;
+    if (on_path()) drive();
 }
 
 void obj_parade_ts::on_alarm(int) {

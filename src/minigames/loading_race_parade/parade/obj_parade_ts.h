@@ -17,6 +17,9 @@ public:
 
     const std::string_view name;
 
+    // Whether it is driving or stands.
+    void set_back(double distance);
+
 private:
     enum Alarm { tie_balloons = 1 };
 
@@ -25,6 +28,8 @@ private:
     void on_step() override;
     void on_draw() override;
     void on_destroy() override;
+
+    void drive();
 
     Ref<obj_parade> parade;
 };

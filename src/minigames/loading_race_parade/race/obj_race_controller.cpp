@@ -13,6 +13,7 @@
 #include "runtime/device/device.h"
 #include "runtime/graphics/draw.h"
 #include "runtime/world/queries.h"
+#include "services/adverts/banner.h"
 #include "shell/kit/display/room_change.h"
 #include "shell/kit/display/view.h"
 #include "shell/kit/sound/obj_fsnd.h"
@@ -36,6 +37,15 @@ constexpr double beyond_the_ends = 500;
 
 constexpr double boosted_spd = obj_race_controller::max_spd + 15;
 constexpr double steepest_slope_bonus = 10;
+constexpr int first_run_delay = 10;
+constexpr double scenery_depth = 10;
+constexpr double behind_scenery = 1000;
+constexpr double arrived_within = 30;  // of the screen's centre, where the pedals begin to count
+
+// How much of the way to its goal the speed goes in a frame.
+constexpr double pedal_pull = 0.02;
+constexpr double coasting_drag = 0.05;
+constexpr double boost_pull = 0.3;
 
 }  // namespace
 
@@ -46,13 +56,13 @@ void obj_race_controller::on_create() {
     set_alarm(place_items, 2);
 
     bar.load();
-    background().depth = 1000;
-    create_at_depth<obj_paralax_controller>({}, 10);
+    background().depth = behind_scenery;
+    create_at_depth<obj_paralax_controller>({}, scenery_depth);
     lay_road();
     place_pedals();
     car = create<obj_car>({view_x() - 200, piece_y}, *this);
 
-    set_hint_timer(active ? 10 : seconds(global().help_timer));
+    set_hint_timer(active ? first_run_delay : seconds(global().help_timer));
     report_level("enter");
 }
 
@@ -80,6 +90,8 @@ void obj_race_controller::lay_piece(std::string_view name, int ind, double x, bo
     }
     for (const Vec2 point : profile) ds_all_road.push_back(piece->to_room(point));
     piece->put_up_pole();
+    // No frame of the drive may wait for a file.
+    Sprite::prefetch(road_picture(name));
     // The very first frame is drawn before any step.
     piece->stream_picture();
 }
@@ -108,7 +120,7 @@ void obj_race_controller::on_alarm(int alarm) {
 
 double obj_race_controller::get_point_in_road(double x) const { return height_at(ds_all_road, x); }
 
-void obj_race_controller::boost() { spd = std::lerp(spd, boosted_spd, 0.3); }
+void obj_race_controller::boost() { spd = std::lerp(spd, boosted_spd, boost_pull); }
 
 void obj_race_controller::on_step() {
     if (finished_game) return roll_out();
@@ -120,7 +132,7 @@ void obj_race_controller::drive() {
     if (camera_x >= std::floor(vx_max)) return finish();
     move_camera(camera_x - camera().left);
 
-    const bool driving_in = car->position.x < vx_start + camera().width() / 2 - 30;
+    const bool driving_in = car->position.x < vx_start + camera().width() / 2 - arrived_within;
     pull_car_to_centre(driving_in);
     if (car_grounded) work_engine(driving_in ? 0 : pedal_direction());
 }
@@ -166,9 +178,9 @@ void obj_race_controller::move_car(double distance) {
 
 void obj_race_controller::work_engine(int napr_press) {
     if (napr_press == 0) {
-        spd = std::lerp(spd, 0, 0.05);
+        spd = std::lerp(spd, 0, coasting_drag);
     } else {
-        spd = std::lerp(spd, napr_press > 0 ? max_spd : -max_spd / 2, 0.02);
+        spd = std::lerp(spd, napr_press > 0 ? max_spd : -max_spd / 2, pedal_pull);
     }
     audio().stop(napr_press == 0 ? Sound::snd_race_car : Sound::snd_race_car_stay);
     keep_playing(napr_press == 0 ? Sound::snd_race_car_stay : Sound::snd_race_car);
@@ -219,13 +231,14 @@ void obj_race_controller::show_hint() {
     create<race_tap_help>(forward_pedal->position, *forward_pedal, mode);
 }
 
+// The developers' short cut to the finish.
 void obj_race_controller::on_key_press(Key key) {
     if (key == character_key('H')) finished_game = true;
 }
 
-// Shows the developer where a phone has its banner.
-void obj_race_controller::on_draw_gui() {
-    if (on_desktop()) draw_rectangle(Rect::at(view().top_left(), {320, 60}), colours::white);
+void obj_race_controller::on_draw_end() {
+    bar.draw();
+    draw_banner_placeholder();
 }
 
 }  // namespace corvantis

@@ -45,8 +45,7 @@ private:
     void on_alarm(int alarm) override;
     void on_key_press(Key key) override;
     void on_step() override;
-    void on_draw_end() override { bar.draw(); }
-    void on_draw_gui() override;
+    void on_draw_end() override;
     void on_hint_timer() override;
     void show_hint() override;
 

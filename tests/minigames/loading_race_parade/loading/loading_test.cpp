@@ -119,6 +119,14 @@ TEST(Loading, ADeliveryGoesOnAfterThePauseAndRetryPutsTheLoadBack) {
     EXPECT_EQ(loads_shown(game.find<obj_car_load>()->skeleton()), 0);
 }
 
+TEST(Loading, ADeveloperSeesTheTestCardAndOpensTheCargoSelector) {
+    TestGame game{at_stage(wheat, 4, rm_load), veteran, on_platform(Platform::desktop)};
+    game.hit_key(Key::control);
+    EXPECT_EQ(game.find<obj_car_load>()->skeleton().attachment("stock_item_0"), "spr_gruz_test");
+    game.hit_key(Key::enter);
+    game.run_until_room(rm_select_gruz);
+}
+
 TEST(Loading, CanBeFinishedWhateverWasPressed) {
     for (int seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);

@@ -109,6 +109,20 @@ TEST(Parade, WithNoHouseToOfferTheStageCompleteScreenFollows) {
     EXPECT_FALSE(exists<obj_prewiew>());
 }
 
+TEST(Parade, AHouseWithoutVehiclesLeadsBackToTheMap) {
+    TestGame game{at_stage(seasonal_house, 0, rm_parade)};
+    game.run_until_room(rm_menu);
+}
+
+TEST(Parade, TheLeftArrowSetsADrivingVehicleBack) {
+    TestGame game{closing(strawberry), on_platform(Platform::desktop)};
+    const auto vehicle = game.find<obj_parade_ts>();
+    const double before = vehicle->position.x;
+    game.hit_key(Key::left);
+    EXPECT_LT(vehicle->position.x, before);
+    game.run_until([&] { return !vehicle; });
+}
+
 TEST(Parade, EndsWhateverIsPressed) {
     for (int seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(seed);

@@ -1,7 +1,9 @@
+#include "minigames/loading_race_parade/race/obj_gold_coin_fly.h"
 #include "minigames/loading_race_parade/race/race_tap_help.h"
 #include "minigames/loading_race_parade/race/road/obj_prep.h"
 #include "playtest/child.h"
 #include "race_helpers.h"
+#include "runtime/device/input.h"
 #include "shell/screens/pause/obj_PauseBtn.h"
 #include "shell/screens/stage_end/obj_win_end.h"
 
@@ -79,10 +81,11 @@ TEST(Race, AnObstacleSlowsTheVehicleAndABoosterFlingsIt) {
     hold(game, forward);
 
     double before = 0;
-    while (!touched(obj_prep::Mode::box)) {
+    game.run_until([&] {
+        if (touched(obj_prep::Mode::box)) return true;
         before = race().spd;
-        game.step();
-    }
+        return false;
+    });
     EXPECT_NEAR(race().spd, before * 0.8, 0.4);
     const auto obstacle = touched(obj_prep::Mode::box);
     const std::string report = cat("obstacle_", obstacle->prep_ind, " ", obstacle->type.name, "_passed");
@@ -149,6 +152,38 @@ TEST(Race, PressingEverythingAtOnceLeavesARaceThatCanBeFinished) {
         EXPECT_TRUE(child.play_until([&] { return !racing(); }, seconds(120)));
         EXPECT_THAT(game.missing, IsEmpty());
     }
+}
+
+TEST(Race, ADeveloperRemovesAnItemAndSkipsToTheFinish) {
+    TestGame game{at_stage(0, 1, rm_gm_racing), veteran, on_platform(Platform::desktop)};
+    const auto item = game.wait_for<obj_prep>();
+    const int items = count<obj_prep>();
+    game.tap(item);
+    input().set_middle_button(true);
+    game.step(2);
+    EXPECT_TRUE(item);
+    input().set_middle_button(false);
+    game.step();
+    EXPECT_FALSE(item);
+    EXPECT_EQ(count<obj_prep>(), items - 1);
+
+    game.hit_key(character_key('H'));
+    EXPECT_NEAR(game.run_until([] { return room() != rm_gm_racing; }), seconds(3), 20);
+    EXPECT_THAT(game.actions(), Contains("exit"));
+}
+
+TEST(Race, AGoldCoinFliesToTheCornerOfTheMovingScreenAndIsCounted) {
+    TestGame game{at_stage(0, 1, rm_gm_racing), veteran};
+    hold(game, forward);
+    game.run_until([] { return camera().left > 3000; });
+    game.finger_up();
+    const auto coin = create<obj_gold_coin_fly>(camera().centre());
+    game.run_until([&] { return coin->alpha < 1; }, seconds(10));
+    EXPECT_LE(distance(coin->position, camera().top_left() + Vec2{80, 80}), 10);
+    game.run_until([&] { return !coin; }, seconds(10));
+    EXPECT_EQ(global().gold_coin_collected, 1);
+    EXPECT_TRUE(global().coin_coll_text);
+    EXPECT_THAT(game.missing, IsEmpty());
 }
 
 }  // namespace

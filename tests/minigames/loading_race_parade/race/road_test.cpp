@@ -6,6 +6,8 @@
 #include "minigames/loading_race_parade/race/road_generator/noise.h"
 #include "minigames/loading_race_parade/race/road_generator/road_generator.h"
 #include "race_helpers.h"
+#include "runtime/base/temp_dir.h"
+#include "support/folders.h"
 
 namespace corvantis {
 namespace {
@@ -82,6 +84,23 @@ TEST_P(RandomRoads, KeepTheRulesAndCanBeDrivenToTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Race, RandomRoads, testing::Range(0, 8));
+
+TEST(RaceRoad, NoPictureFileIsReadDuringTheDrive) {
+    namespace fs = std::filesystem;
+    const TempDir content;
+    const fs::path pictures = content.path() / "game_delivery";
+    for (const auto& entry : fs::directory_iterator(compiled_dir() / "content")) {
+        const fs::path copy = content.path() / entry.path().filename();
+        copy == pictures ? fs::copy(entry, copy, fs::copy_options::recursive) : fs::create_symlink(entry, copy);
+    }
+    TestGame game{at_stage(0, 1, rm_gm_racing), veteran, with_content(content.path())};
+    game.wait_for<obj_prep>();
+    fs::remove_all(pictures);
+
+    hold(game, obj_pedal::Role::forward);
+    game.run_until([] { return race().finished_game; });
+    EXPECT_THAT(game.missing, IsEmpty());
+}
 
 TEST(RaceRoad, AGroupMovesToTheNearestRoomBesideABlockedStretch) {
     SpawnSlots slots;

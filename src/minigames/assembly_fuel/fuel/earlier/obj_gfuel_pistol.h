@@ -1,19 +1,17 @@
 #pragma once
 
-#include "shell/kit/touch/obj_drag.h"
+#include "shell/screens/hints/obj_help_drag.h"
 
 namespace corvantis {
 
 class obj_fuel_controll;
 
-// The earlier station's one gun.
-class obj_gfuel_pistol : public obj_drag {
+// The earlier station's one gun. It is `busy` once it is in the tank.
+class obj_gfuel_pistol : public HintItem {
 public:
     obj_gfuel_pistol(Ref<obj_fuel_controll> station, Vec2 tank) : tank(tank), station(std::move(station)) {}
 
     const Vec2 tank;
-    bool busy = false;  // it is in the tank
-    int help_cnt = 0;
 
     void go_home();
 

@@ -123,6 +123,7 @@ void obj_prep::tumble_ahead() {
     if (!std::exchange(send_ev_prep, true)) report_level(cat("obstacle_", prep_ind), cat(type.name, "_passed"));
 }
 
+// Developers' aids: Q labels every item with its place, and the middle button removes one.
 void obj_prep::on_key_press(Key key) {
     if (key == character_key('Q')) shows_position = !shows_position;
 }

@@ -44,10 +44,10 @@ void obj_paralax_controller::Band::follow_camera() {
     const double lead = camera().left * par_mnojitel + adder - (camera().left - piece_width / 2);
     if (lead < 0) {
         adder += piece_width;
-        std::ranges::rotate(tiles, tiles.begin() + 1);
+        std::rotate(tiles.begin(), tiles.begin() + 1, tiles.end());
     } else if (lead > 0) {
         adder -= piece_width;
-        std::ranges::rotate(tiles, tiles.end() - 1);
+        std::rotate(tiles.begin(), tiles.end() - 1, tiles.end());
     }
 }
 
