@@ -1,8 +1,8 @@
 #include "minigames/common/obj_hose_wash.h"
 
-#include "runtime/device/device.h"
 #include "runtime/graphics/draw.h"
 #include "shell/kit/display/sprite_cache.h"
+#include "shell/kit/display/view.h"
 #include "shell/kit/support/maths.h"
 
 namespace corvantis {
@@ -10,10 +10,10 @@ namespace {
 
 constexpr Vec2 handle_end{35, 80};
 
-// The lower the gun, the deeper the sag. It is measured against the drawn area's height in pixels.
+// The lower the gun, the deeper the sag.
 double sag_height(double start_y) {
-    const double height = device().gui_size().y;
-    const double top = (device().window_size().y - height) / 2;
+    const double height = game_height();
+    const double top = view_y();
     return top + 0.6 * height + lecf(top, top + height, start_y) * (0.4 * height + 40);
 }
 

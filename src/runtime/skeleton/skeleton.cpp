@@ -253,7 +253,8 @@ void Skeleton::draw(const Placement& placement) const {
         if (part.region != no_index) {
             const auto& [page, pixels] = shared->pictures->regions[part.region];
             quad.part = pixels;
-            if (shared->atlas.regions[part.region].rotated) std::ranges::rotate(quad.corners, quad.corners.begin() + 1);
+            if (shared->atlas.regions[part.region].rotated)
+                std::rotate(quad.corners.begin(), quad.corners.begin() + 1, quad.corners.end());
             draw_quad(page, quad);
         } else if (const Sprite sprite = own_picture(part.slot)->sprite; const auto texture = sprite.texture()) {
             quad.part = Rect::at({}, sprite.size() * density_of(*texture));

@@ -13,7 +13,8 @@ using Aim = Motion::Aim;
 // Calls change(state, eased share of the way) for each frame from the cue's first to the animation's last.
 template <class Change>
 void from_now_on(Take& take, const Cue& cue, Change change) {
-    for (int frame = cue.first; frame <= take.last_frame(); ++frame) change(take.at(frame, cue.target), cue.eased(frame));
+    for (int frame = cue.first; frame <= take.last_frame(); ++frame)
+        change(take.at(frame, cue.target), cue.eased(frame));
 }
 
 // The part as the motions so far will leave it.
@@ -41,7 +42,8 @@ Vec2 way_to_go(Take& take, const Cue& cue) {
 
     const Matrix from_home = now.carrier == none ? Matrix{} : from_world * world_of(rig, arrival, home);
     const Vec2 pivot = home == none ? Vec2{} : rig.parts[home].pivot;
-    const Vec2 goal{motion.values[0] - pivot.x, has_y ? motion.values[1] - pivot.y : from_home.inverse().apply(now.position).y};
+    const Vec2 goal{motion.values[0] - pivot.x,
+                    has_y ? motion.values[1] - pivot.y : from_home.inverse().apply(now.position).y};
     return from_home.apply(goal) - now.position;
 }
 
@@ -149,10 +151,11 @@ void layer(Take& take, const Cue& cue) {
     const auto is_moved = [&](int slot) { return rig.is_within(rig.slots[slot].part, cue.target); };
     const auto is_neighbour = [&](int slot) {
         return rig.slots[slot].file == rig.parts[cue.target].file &&
-               std::ranges::any_of(cue.motion->others, [&](int other) { return rig.is_within(rig.slots[slot].part, other); });
+               std::ranges::any_of(cue.motion->others,
+                                   [&](int other) { return rig.is_within(rig.slots[slot].part, other); });
     };
     std::vector<int> order = take.moments[cue.first].order;
-    const auto moved = std::ranges::stable_partition(order, std::not_fn(is_moved)).begin();
+    const auto moved = std::stable_partition(order.begin(), order.end(), std::not_fn(is_moved));
     const auto hindmost = std::find_if(order.begin(), moved, is_neighbour);
     if (hindmost == moved) throw cue.motion->line.error("that part shows nothing in the same file");
     const auto past_foremost = std::find_if(std::reverse_iterator(moved), order.rend(), is_neighbour).base();

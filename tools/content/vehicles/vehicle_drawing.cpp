@@ -77,7 +77,8 @@ Rect solid_box(const std::string& markup) {
         if (pixel >> 24 <= faint) pixel = 0;
     }
     const PixelBox solid = cutout.canvas.painted_box();
-    return Rect::at(cutout.box.top_left() + Vec2(solid.x, solid.y), Vec2(solid.width, solid.height));
+    return Rect::at(cutout.box.top_left() + Vec2{1.0 * solid.x, 1.0 * solid.y},
+                    Vec2{1.0 * solid.width, 1.0 * solid.height});
 }
 
 std::string vehicle_source(std::string_view key) { return cat(vehicle_folder, key, ".svg"); }
