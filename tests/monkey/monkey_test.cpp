@@ -52,7 +52,11 @@ enum Menu { first_logo, map, carousel, finished_game, language_room, parent_corn
 void lead_to(Menu menu, TestGame& game, Child& child) {
     if (menu == first_logo) return;
 
-    ASSERT_TRUE(child.play_until([] { return room() == rm_menu; }));
+    // The age question may come first, and takes the place of the map a frame after it has opened.
+    for (int arrival = 0; arrival < 2; ++arrival) {
+        ASSERT_TRUE(child.play_until([] { return room() == rm_menu; }));
+        game.step(2);
+    }
     if (menu == language_room) enter_language_room(game);
     if (menu == parent_corner) enter_parent_corner(game);
     if (menu == carousel || menu == finished_game) game.jump_to(corn, 0, rm_menu_stage);

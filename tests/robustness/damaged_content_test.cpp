@@ -103,6 +103,13 @@ TEST_P(DamagedContent, DISABLED_NoFileStopsAnyRoom) {
     }
 }
 
+TEST(DamagedPuzzle, ItsSlotsStayInReachWithoutTheContour) {
+    const ContentCopy content{ContentCopy::Houses::as_installed};
+    content.with_damage("transport/g6_sowing_unit/spr_c_g6_sowing_unit_0.png", Damage::missing, [&] {
+        play_through_room(content, {wheat, 5}, rm_puzzle);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(, DamagedContent,
                          testing::Values(rm_menu, rm_puzzle, rm_gas, rm_load, rm_gm_racing, rm_action_lvl, rm_wash,
                                          rm_parade));

@@ -202,6 +202,17 @@ TEST(Assembly, PauseAndSuspensionSendAHeldPieceHome) {
     }
 }
 
+TEST(Assembly, APiecePressedInTheVeryFrameOfThePauseIsNotLeftHeld) {
+    TestGame game{at_stage(0, 1, rm_puzzle), veteran};
+    const Piece piece = piece_at(1);
+    game.finger_down(piece->position, 3);
+    game.hit_key(Key::back);
+    game.run_until_room(rm_pause);
+    game.finger_up(3);
+    game.unpause();
+    EXPECT_FALSE(piece->md);
+}
+
 TEST(Assembly, AVehicleWithoutAPuzzleLeadsBackToTheMap) {
     TestGame game{at_stage(seasonal_house, 0, rm_puzzle)};
     game.run_until_room(rm_menu);

@@ -17,6 +17,7 @@ namespace {
 
 constexpr Vec2 wished_place{630, 500};
 constexpr Vec2 contour_limit{950, 495};  // for its right and bottom edges
+constexpr Vec2 middle_of_garage{600, 330};
 
 constexpr Vec2 lift_place{625, 486};
 constexpr Rect above_floor{0, 0, 1024, 542};
@@ -37,6 +38,11 @@ void obj_puzle_ts::on_create() {
 }
 
 void obj_puzle_ts::stand_on_lift() {
+    // Measured from the stand-in for a lost contour, some slots would lie out of reach.
+    if (contour == spr_gear()) {
+        position = anchor = middle_of_garage;
+        return;
+    }
     const Rect reach = contour.box().moved(wished_place);
     const Vec2 excess{std::max(0.0, reach.right - contour_limit.x), std::max(0.0, reach.bottom - contour_limit.y)};
     const PuzzleFit fit = get_puzzle_fit(transport);

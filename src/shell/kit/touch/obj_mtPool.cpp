@@ -27,7 +27,8 @@ void obj_mtPool::on_begin_step() {
         if (target.alive()) compete_for_press(target, best);
         if (target.alive()) follow_own_finger(target);
     }
-    if (best.target) deliver(best);
+    // A room that the back key has just paused would never hear that finger lift.
+    if (best.target && !world().room_change_pending()) deliver(best);
 }
 
 void obj_mtPool::route_back_key() {
@@ -58,7 +59,8 @@ void obj_mtPool::tell_global_listener(mtObj& target) {
 void obj_mtPool::compete_for_press(mtObj& target, Press& best) {
     for (int finger = 0; finger < finger_count; ++finger) {
         const bool in_front = !best.target || target.depth < best.target->depth;
-        if (in_front && input().finger(finger).pressed && target.hit_by(finger_position(finger))) best = {target, finger};
+        if (in_front && input().finger(finger).pressed && target.hit_by(finger_position(finger)))
+            best = {target, finger};
     }
 }
 
