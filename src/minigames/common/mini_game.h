@@ -16,7 +16,6 @@ public:
     void restart_hint_timer();
     void set_hint_timer(int frames) { set_alarm(hint_alarm, frames); }
     void stop_hint_timer() { cancel_alarm(hint_alarm); }
-    bool hint_timer_running() const { return alarm_running(hint_alarm); }
 
     void on_user_event(int event) override;
 

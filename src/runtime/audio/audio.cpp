@@ -80,13 +80,6 @@ void Audio::add_asset(SoundId sound, std::string_view name, std::string_view pat
     assets[sound] = {.name = std::string(name), .path = std::string(path)};
 }
 
-std::optional<SoundId> Audio::find_asset(std::string_view name) const {
-    for (const auto& [sound, asset] : assets) {
-        if (asset.name == name) return sound;
-    }
-    return std::nullopt;
-}
-
 std::string Audio::name_of(SoundId sound) const {
     const auto entry = assets.find(sound);
     return entry == assets.end() ? cat("sound ", sound.number) : entry->second.name;

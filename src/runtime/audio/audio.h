@@ -65,7 +65,6 @@ public:
     ~Audio();
 
     void add_asset(SoundId sound, std::string_view name, std::string_view path);
-    std::optional<SoundId> find_asset(std::string_view name) const;
     std::string name_of(SoundId sound) const;
 
     // A file that is missing or is no Ogg Vorbis is reported, and the handle is empty.

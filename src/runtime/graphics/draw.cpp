@@ -107,13 +107,6 @@ void draw_surface(Surface surface, const Placement& placement) {
     }
 }
 
-void draw_surface_stretched(Surface surface, const Rect& area, double alpha) {
-    if (Canvas* canvas = canvas_of(surface)) {
-        const std::shared_ptr<Texture> content = canvas->content();
-        draw_quad(content, {content->whole(), corners_of(area), colours::white, alpha});
-    }
-}
-
 void draw_quad(const std::shared_ptr<Texture>& texture, const Quad& quad) {
     if (texture) record(texture, plain_patch(quad.corners, paint_of(quad.tint, quad.alpha), quad.part));
 }

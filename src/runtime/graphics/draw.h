@@ -33,7 +33,6 @@ void draw_sprite_at_each(Sprite sprite, double frame, const Placement& placement
 
 // A surface's origin is its top-left corner.
 void draw_surface(Surface surface, const Placement& placement);
-void draw_surface_stretched(Surface surface, const Rect& area, double alpha = 1);
 
 // A piece of a texture (see texture.h), for skeletons. Consecutive quads of one texture share a draw call.
 struct Quad {

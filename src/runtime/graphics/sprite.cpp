@@ -43,11 +43,6 @@ void Sprite::free() const {
     if (exists()) graphics().parts().sprites.remove(id);
 }
 
-Sprite Sprite::duplicate() const {
-    const SpriteData* data = data_of(*this);
-    return data ? Sprite{graphics().parts().sprites.add(*data)} : Sprite{};
-}
-
 Vec2 Sprite::size() const {
     const SpriteData* data = data_of(*this);
     if (!data) return {};

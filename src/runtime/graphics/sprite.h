@@ -32,9 +32,6 @@ public:
     explicit operator bool() const { return exists(); }
     void free() const;
 
-    // Another sprite of the same picture, with an origin and a life of its own.
-    Sprite duplicate() const;
-
     Vec2 size() const;  // of one frame
     double width() const { return size().x; }
     double height() const { return size().y; }

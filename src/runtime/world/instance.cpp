@@ -82,19 +82,6 @@ bool Instance::shape_contains(Vec2 point) const {
 
 bool Instance::overlaps(const Instance& other) const { return box().overlaps(other.box()); }
 
-bool Instance::shape_overlaps(const Instance& other) const {
-    const Rect mine = box();
-    const Rect theirs = other.box();
-    const Rect shared{std::max(mine.left, theirs.left), std::max(mine.top, theirs.top),
-                      std::min(mine.right, theirs.right), std::min(mine.bottom, theirs.bottom)};
-    for (int row = 0; row < shared.height(); ++row) {
-        for (int column = 0; column < shared.width(); ++column) {
-            if (shape_contains({shared.left + column, shared.top + row})) return true;
-        }
-    }
-    return false;
-}
-
 void Instance::set_alarm(int alarm, int frames) { alarm_due.at(alarm) = frames > 0 ? age + frames : 0; }
 
 int Instance::alarm_left(int alarm) const {
@@ -107,10 +94,6 @@ void Instance::follow_path(std::vector<PathPoint> points, double speed) {
 }
 
 void Instance::move_to(Vec2 target, double units_per_frame) { follow_path({{position}, {target}}, units_per_frame); }
-
-void Instance::set_path_speed(double speed) {
-    if (path) path->speed = speed;
-}
 
 void Instance::begin_frame() {
     ++age;

@@ -66,7 +66,6 @@ public:
     Rect box() const;
     bool shape_contains(Vec2 point) const;  // to the pixel
     bool overlaps(const Instance& other) const;
-    bool shape_overlaps(const Instance& other) const;  // this one to the pixel, the other by its box
 
     // Each object names its alarms in an unscoped enum. An alarm set to n frames fires n frames later.
     static constexpr int alarm_count = 12;
@@ -80,7 +79,6 @@ public:
     void move_to(Vec2 target, double units_per_frame);
     void stop_path() { path.reset(); }
     bool on_path() const { return path.has_value(); }
-    void set_path_speed(double speed);
 
     // Only for a number that travels in a Callback; everybody else calls a named method.
     virtual void on_user_event(int /*event*/) {}

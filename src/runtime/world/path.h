@@ -22,12 +22,11 @@ public:
     // Goes one frame further.
     void advance();
 
-    double speed;  // units a frame where the factor is 100
-
 private:
     double leg_length() const { return distance(points[leg].position, points[leg + 1].position); }
     double leg_fraction() const { return walked > 0 ? walked / leg_length() : 0; }
 
+    double speed;  // units a frame where the factor is 100
     std::vector<PathPoint> points;
     std::size_t leg = 0;
     double walked = 0;  // along the current leg

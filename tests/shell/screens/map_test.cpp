@@ -1,5 +1,9 @@
 #include "harness/test_game.h"
 #include "shell/kit/windows/obj_dlg_btn.h"
+#include "shell/screens/carousel/obj_prewiew.h"
+#include "shell/screens/map/obj_cam_controller.h"
+#include "shell/screens/map/obj_comming_soon.h"
+#include "shell/screens/map/obj_joker.h"
 #include "shell/screens/map/obj_map_house.h"
 
 namespace corvantis {
@@ -10,7 +14,8 @@ Vec2 slot_of(int house) {
 }
 
 TEST(Map, AHouseStartsItsStageOrOpensItsCarousel) {
-    for (const auto& [progress, next_room] : {std::pair{0, rm_puzzle}, {11, rm_puzzle}, {12, rm_menu_stage}, {13, rm_menu_stage}}) {
+    for (const auto& [progress, next_room] :
+         {std::pair{0, rm_puzzle}, {11, rm_puzzle}, {12, rm_menu_stage}, {13, rm_menu_stage}}) {
         TestGame game{at_stage(0, 0, rm_menu), with_setting("corn", progress)};
         game.events.clear();
         game.tap(slot_of(corn));
@@ -18,8 +23,8 @@ TEST(Map, AHouseStartsItsStageOrOpensItsCarousel) {
 
         EXPECT_EQ(global().cur_chapter, corn);
         EXPECT_EQ(global().cur_stage, next_room == rm_puzzle ? progress : 0);
-        EXPECT_THAT(game.reports(), testing::IsSupersetOf({"1st_main_menu first_action btn_house 2", "main_menu first_choise 2",
-                                                           "1st_main_menu spent_time 0"}));
+        EXPECT_THAT(game.reports(), testing::IsSupersetOf({"1st_main_menu first_action btn_house 2",
+                                                           "main_menu first_choise 2", "1st_main_menu spent_time 0"}));
     }
 }
 
@@ -45,11 +50,35 @@ TEST(Map, AnAbsentHouseNeedsTheNetwork) {
     EXPECT_THAT(game.missing, IsEmpty());
 }
 
+TEST(Map, ATeaserShowsAHouseButStartsNothing) {
+    TestGame game{at_stage(0, 0, rm_menu)};
+    create_at_depth<obj_joker>(room_centre(), 1);
+    game.push(create<obj_comming_soon>({512, 470}, corn));
+    game.tap(game.find<obj_prewiew>());
+    game.hit_key(Key::back);
+
+    EXPECT_EQ(room(), rm_menu);
+    EXPECT_FALSE(modal_window_open());
+    EXPECT_THAT(game.missing, IsEmpty());
+}
+
+TEST(Map, UnderAScrollingCameraADragIsNoTap) {
+    TestGame game{at_stage(0, 0, rm_menu)};
+    create<obj_cam_controller>(room_centre());
+    game.drag(slot_of(corn), slot_of(corn) - Vec2{40, 0});
+    game.step(60);
+
+    EXPECT_EQ(room(), rm_menu);
+    EXPECT_NEAR(camera().left, 80, 0.1);
+}
+
 TEST(ExitDialog, ClosesByItsCrossItsDimmerAndTheBackKeyButNotByItsFrame) {
     TestGame game{at_stage(0, 0, rm_menu), on_screen(2400, 1080)};
     const std::function<void()> ways_out[] = {
         [&] { game.push(game.find<obj_btn_close>()); },
-        [&] { game.tap(Vec2{-100, 300}); },
+        [&] {
+            game.tap(Vec2{-100, 300});
+        },
         [&] { game.hit_key(Key::back); },
     };
     for (const auto& leave : ways_out) {

@@ -25,7 +25,6 @@ public:
     obj_maslo(Kind kind, int number, Ref<CleaningTool> tool, const Sprite& picture, double size);
     ~obj_maslo() override;
 
-    const std::vector<Vec2>& points_left() const { return llist; }
     Surface patch() const { return surf; }
 
     // The tool has been put down: one more snapshot, and no others until it rubs again.
