@@ -15,6 +15,11 @@
 #include "shell/kit/stages/houses.h"
 #include "shell/kit/state/settings.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Once the graphics driver is unloaded, what it still held looks like a leak, and of whichever module lies there next.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace corvantis {
 namespace {
 

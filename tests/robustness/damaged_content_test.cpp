@@ -6,6 +6,7 @@
 #include "harness/stage_rooms.h"
 #include "playtest/child.h"
 #include "robustness/content_copy.h"
+#include "support/folders.h"
 
 namespace corvantis {
 namespace {
@@ -28,7 +29,7 @@ void play_through_room(const ContentCopy& content, StageId id, Room played) {
 
 // From the very first start, with adverts, past both gates and through a download into a puzzle.
 void tour_menus(const ContentCopy& content) {
-    TestGame game{with_content(content.folder()), with_config(content.folder() / "example/corvantis.json"),
+    TestGame game{with_content(content.folder()), with_config(compiled_dir() / "content/example/corvantis.json"),
                   on_platform(Platform::ios),     first_start,
                   with_setting("corn", 13),       with_setting("wheat", 5)};
     Child child{game, Style::eager, 1};
@@ -108,6 +109,11 @@ TEST(DamagedPuzzle, ItsSlotsStayInReachWithoutTheContour) {
     content.with_damage("transport/g6_sowing_unit/spr_c_g6_sowing_unit_0.png", Damage::missing, [&] {
         play_through_room(content, {wheat, 5}, rm_puzzle);
     });
+}
+
+TEST(DamagedMap, AFinishedHouseDoesNotCoverTheOthers) {
+    const ContentCopy content{ContentCopy::Houses::as_installed};
+    content.with_damage("map_menu/corn_finall.png", Damage::garbled, [&] { tour_menus(content); });
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedContent,

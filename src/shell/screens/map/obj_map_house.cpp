@@ -30,6 +30,13 @@ void obj_map_house::load_picture() {
     if (house_complete(ind)) {
         // The picture is as large as the room, with the house at its slot.
         set_sprite(loadSprite(cat("map_menu/", name, "_finall.png"), cat("spr_house_final_", ind)));
+        // A damaged one is grey from corner to corner, and would take every tap on the map.
+        const Vec2 inset{1, 1};
+        const Rect whole = sprite().bounds();
+        if (sprite().covers(whole.top_left() + inset, 0, 0) &&
+            sprite().covers(Vec2{whole.right, whole.bottom} - inset, 0, 0)) {
+            set_sprite(spr_gear());
+        }
         if (sprite() != spr_gear()) position = room_centre();
         return;
     }
