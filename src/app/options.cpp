@@ -41,7 +41,8 @@ void add_shared_options(CLI::App& command, Options& options) {
         ->type_name("WxH");
     command.add_option("--data-dir", options.data_dir, "Where progress and downloads are kept")->type_name("DIR");
     command.add_option("--content-dir", options.content_dir, "The compiled content")->check(CLI::ExistingDirectory);
-    command.add_option("--config", options.config, "A settings file in place of corvantis.json")->check(CLI::ExistingFile);
+    command.add_option("--config", options.config, "A settings file in place of corvantis.json")
+        ->check(CLI::ExistingFile);
     command.add_option("--locale", options.locale, "The device's language")->type_name("CODE");
     command.add_flag("--offline", options.offline, "Behave as if there were no network");
     command.add_option("--seed", options.seed, "Makes every run the same")->type_name("N");

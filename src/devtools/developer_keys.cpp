@@ -36,7 +36,8 @@ void draw_coordinates() {
 
 void draw_sound_log() {
     // The field scene empties the list itself, at each of its steps.
-    if (room() != rm_action_lvl) std::erase_if(global().sound_list, [](Sound sound) { return !audio().is_playing(sound); });
+    if (room() != rm_action_lvl)
+        std::erase_if(global().sound_list, [](Sound sound) { return !audio().is_playing(sound); });
 
     Vec2 place{room_centre().x - 150, 100};
     for (const Sound sound : global().sound_list) {

@@ -16,7 +16,9 @@
 namespace corvantis {
 namespace {
 
-PixelSize in_pixels(Vec2 size) { return {static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))}; }
+PixelSize in_pixels(Vec2 size) {
+    return {static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
+}
 
 Rect gui_area() { return Rect::at({}, device().gui_size()); }
 

@@ -32,7 +32,9 @@ protected:
         if (fs::exists(shop.out("content/scene.json"))) data = shop.skeleton("scene");
     }
 
-    Pose pose(std::string_view animation, double frame) const { return pose_at(data, data.find_animation(animation), frame); }
+    Pose pose(std::string_view animation, double frame) const {
+        return pose_at(data, data.find_animation(animation), frame);
+    }
 
     BoneMatrix bone(std::string_view name, std::string_view animation, double frame) const {
         return pose(animation, frame).bones.at(data.find_bone(name));
@@ -47,7 +49,8 @@ protected:
     std::vector<std::string> seen(std::string_view animation, double frame) const {
         const Pose now = pose(animation, frame);
         std::vector<std::string> names;
-        for (const auto& part : visible_parts(data, now)) names.push_back(data.attachment_names[now.slots[part.slot].attachment]);
+        for (const auto& part : visible_parts(data, now))
+            names.push_back(data.attachment_names[now.slots[part.slot].attachment]);
         return names;
     }
 
@@ -177,7 +180,8 @@ TEST_F(Rigs, FilesKeepStepAndSkinsRecolour) {
     EXPECT_THAT(bone("ball", "action", end).origin, IsAt(45, 0));
 
     data = shop.skeleton("back");
-    const Vec2 pixel = data.atlas.regions[visible_parts(data, pose("", 0), data.find_skin("blue")).at(0).region].area.centre();
+    const Vec2 pixel =
+        data.atlas.regions[visible_parts(data, pose("", 0), data.find_skin("blue")).at(0).region].area.centre();
     EXPECT_EQ(shop.picture("back.png").at(static_cast<int>(pixel.x), static_cast<int>(pixel.y)), 0xFF0000FF);
 }
 

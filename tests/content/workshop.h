@@ -15,7 +15,8 @@ public:
     void write(const std::string& path, std::string_view text) { write_bytes(source(path), text); }
 
     CompileReport compile(std::vector<std::string> only = {}) {
-        return compile_content({plan_pictures, plan_rigs}, {source(""), out(""), folder.path() / "cache", std::move(only)});
+        return compile_content({plan_pictures, plan_rigs},
+                               {source(""), out(""), folder.path() / "cache", std::move(only)});
     }
 
     fs::path source(const std::string& path) const { return folder.path() / "sources" / path; }
@@ -26,7 +27,8 @@ public:
     }
 
     SkeletonData skeleton(const std::string& name) const {
-        return parse_skeleton(name, read_bytes(out("content/" + name + ".json")), read_bytes(out("content/" + name + ".atlas")));
+        return parse_skeleton(name, read_bytes(out("content/" + name + ".json")),
+                              read_bytes(out("content/" + name + ".atlas")));
     }
 
 private:

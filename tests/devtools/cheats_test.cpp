@@ -54,7 +54,8 @@ TEST(CheatRoom, FinishesHousesSwitchesTutorialsAndLeadsBack) {
 
     push_labelled(game, "tutor off");
     EXPECT_EQ(read_message(game), "tutorials off");
-    EXPECT_THAT((std::array{saved("tutor_gas"), saved("tutor_service_pazl_g"), saved("tutor_race")}), ElementsAre(1, 1, 0));
+    EXPECT_THAT((std::array{saved("tutor_gas"), saved("tutor_service_pazl_g"), saved("tutor_race")}),
+                ElementsAre(1, 1, 0));
     push_labelled(game, "default tutor");
     EXPECT_EQ(saved("tutor_service_pazl_p"), 0);
     push_labelled(game, "ab test off");
@@ -66,8 +67,9 @@ TEST(CheatRoom, FinishesHousesSwitchesTutorialsAndLeadsBack) {
 }
 
 TEST(SelectScreen, EntersAnyRoomOfAnyStage) {
-    const std::pair<const char*, Room> buttons[] = {{"puzzle", rm_puzzle}, {"gas", rm_gas},       {"action", rm_action_lvl},
-                                                    {"wash", rm_wash},     {"parade", rm_parade}, {"back", rm_menu}};
+    const std::pair<const char*, Room> buttons[] = {{"puzzle", rm_puzzle},     {"gas", rm_gas},
+                                                    {"action", rm_action_lvl}, {"wash", rm_wash},
+                                                    {"parade", rm_parade},     {"back", rm_menu}};
     TestGame game{desktop, at_stage(0, 0, rm_menu)};
     for (const auto& [label, entered] : buttons) {
         game.hit_key(character_key('J'));

@@ -23,7 +23,8 @@ using testing::HasSubstr;
 class Editors : public testing::Test {
 protected:
     Editors() {
-        std::filesystem::copy(source_dir() / "src/scripts", project.path() / "scripts", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(source_dir() / "src/scripts", project.path() / "scripts",
+                              std::filesystem::copy_options::recursive);
         setenv("CORVANTIS_PROJECT_DIR", project.path().c_str(), 1);
     }
 
@@ -45,13 +46,17 @@ protected:
     // Whether the saved table compiles, as the body of a function `row` of that type, and the claim holds of it.
     bool compiled_table_says(std::string_view table, std::string_view type, std::string_view claim) const {
         const auto source = project.path() / "table.cpp";
-        write_file(source, cat("#include <vector>\n#include \"runtime/base/geometry.h\"\n#include \"runtime/base/text_key.h\"\n",
-                               "using namespace corvantis;\nusing Points = std::vector<Vec2>;\n",
-                               "constexpr int stage_key(int house, int stage) { return house * 100 + stage; }\n",
-                               "constexpr Points balloons(Vec2 a, Vec2 b) { return {a, b}; }\n", "constexpr ", type,
-                               " row(std::uint64_t key) { switch (key) {\n#include \"", file_of(table).string(),
-                               "\"\n} return {}; }\nstatic_assert(", claim, ");\n"));
-        return std::system(cat(COMPILER, " -std=c++20 -fsyntax-only -I '", (source_dir() / "src").string(), "' ", source.string()).c_str()) == 0;
+        write_file(
+            source,
+            cat("#include <vector>\n#include \"runtime/base/geometry.h\"\n#include \"runtime/base/text_key.h\"\n",
+                "using namespace corvantis;\nusing Points = std::vector<Vec2>;\n",
+                "constexpr int stage_key(int house, int stage) { return house * 100 + stage; }\n",
+                "constexpr Points balloons(Vec2 a, Vec2 b) { return {a, b}; }\n", "constexpr ", type,
+                " row(std::uint64_t key) { switch (key) {\n#include \"", file_of(table).string(),
+                "\"\n} return {}; }\nstatic_assert(", claim, ");\n"));
+        return std::system(cat(COMPILER, " -std=c++20 -fsyntax-only -I '", (source_dir() / "src").string(), "' ",
+                               source.string())
+                               .c_str()) == 0;
     }
 
     TempDir project;
@@ -71,7 +76,8 @@ TEST_F(Editors, TheLayoutEditorSavesADraggedElementSnappedIntoLine) {
     game.hit_key(Key::home);
 
     EXPECT_FALSE(device().game_ended());
-    EXPECT_TRUE(compiled_table_says("get_btn_pos", "Vec2", "row(2) == Vec2{512, 375.5} && row(20) == Vec2{844, 488.5}"));
+    EXPECT_TRUE(
+        compiled_table_says("get_btn_pos", "Vec2", "row(2) == Vec2{512, 375.5} && row(20) == Vec2{844, 488.5}"));
 }
 
 TEST_F(Editors, TheFuelEditorFlipsAStageAndKeepsTheRowsThatItDoesNotShow) {
@@ -106,8 +112,9 @@ TEST_F(Editors, TheRoadEditorMovesAndDeletesPoints) {
     game.slide({900, 100});
     game.hit_key(character_key('F'));
 
-    EXPECT_TRUE(compiled_table_says("get_race_road_points", "Points",
-                                    R"(row("road_start_sklad"_key).size() == 3 && row("road_start_sklad"_key)[1] == Vec2{-400, 60.5})"));
+    EXPECT_TRUE(compiled_table_says(
+        "get_race_road_points", "Points",
+        R"(row("road_start_sklad"_key).size() == 3 && row("road_start_sklad"_key)[1] == Vec2{-400, 60.5})"));
 }
 
 TEST_F(Editors, TheRoadEditorRefusesARoadThatRunsBackwardsAndStopsZoomingOut) {
@@ -131,7 +138,8 @@ TEST_F(Editors, ATraceSkipsColumnsWithoutRoad) {
 
 TEST_F(Editors, TheBalloonEditorSavesAVehiclesRow) {
     game.jump_to(wheat, 12, rm_parade);
-    game.run_until([] { return exists<obj_parade_bubble>([](const auto& balloon) { return balloon.position.x > 600; }); });
+    game.run_until(
+        [] { return exists<obj_parade_bubble>([](const auto& balloon) { return balloon.position.x > 600; }); });
     game.hit_key(Key::up);
     const auto balloon = game.find<obj_parade_bubble>([](const auto& each) { return each.position.x > 600; });
     game.drag(balloon->box().centre(), balloon->idd->position - Vec2{-100, 150});

@@ -104,7 +104,8 @@ TestGame::~TestGame() {
 int TestGame::run_until(const std::function<bool()>& holds, int limit) {
     int frames = 0;
     for (; !holds(); ++frames) {
-        if (frames >= limit) throw std::runtime_error(cat("waited ", limit, " frames in vain in ", world().room_name()));
+        if (frames >= limit)
+            throw std::runtime_error(cat("waited ", limit, " frames in vain in ", world().room_name()));
         step();
     }
     return frames;

@@ -14,8 +14,10 @@ namespace corvantis {
 namespace {
 
 constexpr std::string_view script_lines[] = {
-    "The tractor mows the grass", "Трактор косит траву", "الجرار يقص العشب",    "تراکتور چمن را می‌چیند",
-    "ट्रैक्टर घास काटता है",         "รถแทรกเตอร์ตัดหญ้า",     "Máy kéo đang cắt cỏ", "拖拉机在割草",
+    "The tractor mows the grass", "Трактор косит траву",
+    "الجرار يقص العشب",           "تراکتور چمن را می‌چیند",
+    "ट्रैक्टर घास काटता है",          "รถแทรกเตอร์ตัดหญ้า",
+    "Máy kéo đang cắt cỏ",        "拖拉机在割草",
 };
 
 class TestCard : public Instance {

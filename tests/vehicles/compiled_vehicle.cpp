@@ -56,7 +56,8 @@ void TestScreen::draw(const Image& picture, const Rect& area, const std::array<V
             const Rgba paint = sample(picture, area, area.top_left() + scaled(share, area.size()));
             Rgba& pixel = pixels[static_cast<std::size_t>(y) * width + x];
             for (int channel = 0; channel < 4; ++channel) {
-                pixel[channel] = static_cast<float>(paint[channel] * opacity + pixel[channel] * (1 - paint[3] * opacity));
+                pixel[channel] =
+                    static_cast<float>(paint[channel] * opacity + pixel[channel] * (1 - paint[3] * opacity));
             }
         }
     }

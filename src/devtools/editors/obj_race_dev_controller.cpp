@@ -14,8 +14,9 @@
 namespace corvantis {
 namespace {
 
-constexpr std::string_view race_redact_names[] = {roads::depot, roads::flat, roads::ramp,  roads::hill,     roads::valley,
-                                                  roads::humps, roads::mud,  roads::bumps, roads::high_hill};
+constexpr std::string_view race_redact_names[] = {roads::depot, roads::flat,   roads::ramp,
+                                                  roads::hill,  roads::valley, roads::humps,
+                                                  roads::mud,   roads::bumps,  roads::high_hill};
 constexpr double zoom_step = 0.05;
 constexpr double grab_radius = 5;
 
@@ -62,7 +63,9 @@ void obj_race_dev_controller::on_global_press() {
     point_change = point_under_pointer();
 }
 
-void obj_race_dev_controller::on_wheel(int notches) { need_scale = std::max(zoom_step, need_scale + zoom_step * notches); }
+void obj_race_dev_controller::on_wheel(int notches) {
+    need_scale = std::max(zoom_step, need_scale + zoom_step * notches);
+}
 
 void obj_race_dev_controller::on_middle_press() { pre_mpos = mouse_position(); }
 
@@ -73,14 +76,16 @@ void obj_race_dev_controller::on_key_press(Key key) {
 
 void obj_race_dev_controller::delete_point() {
     point_change.reset();
-    if (const auto point = point_under_pointer()) profile().erase(profile().begin() + static_cast<std::ptrdiff_t>(*point));
+    if (const auto point = point_under_pointer())
+        profile().erase(profile().begin() + static_cast<std::ptrdiff_t>(*point));
 }
 
 void obj_race_dev_controller::save() const {
     std::vector<TableRow> rows;
     for (const Piece& piece : pieces) {
         if (!can_be_driven(piece.profile)) {
-            return device().show_message(cat("Nothing was saved: ", piece.name, " needs points that run from left to right"));
+            return device().show_message(
+                cat("Nothing was saved: ", piece.name, " needs points that run from left to right"));
         }
         rows.push_back({name_literal(piece.name), cat("{", points_literal(piece.profile), "}")});
     }

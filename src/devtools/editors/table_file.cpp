@@ -16,7 +16,8 @@ using Lines = std::vector<std::string>;
 std::size_t indent_of(std::string_view line) { return std::min(line.size(), line.find_first_not_of(" \t")); }
 
 Lines::iterator line_starting(Lines& lines, std::string_view start) {
-    return std::ranges::find_if(lines, [start](std::string_view line) { return line.substr(indent_of(line)).starts_with(start); });
+    return std::ranges::find_if(
+        lines, [start](std::string_view line) { return line.substr(indent_of(line)).starts_with(start); });
 }
 
 bool put_row(Lines& lines, const TableRow& row) {
@@ -60,7 +61,8 @@ bool save_table_rows(std::string_view table, std::span<const TableRow> rows) {
 
     Lines lines = text_read_lines(*before);
     for (const TableRow& row : rows) {
-        if (!put_row(lines, row)) return fail(table, cat("it has neither the row ", row.key, " nor the marker ", marker));
+        if (!put_row(lines, row))
+            return fail(table, cat("it has neither the row ", row.key, " nor the marker ", marker));
     }
     const std::string after = text_write_lines(lines);
     return after == *before || write_file(file, after) || fail(table, cat("cannot write ", file.string()));

@@ -70,7 +70,8 @@ Ref<obj_btn_dev> add_dev_button(Vec2 position, std::string text, double scale, o
 }
 
 Ref<obj_btn_dev> add_room_button(Vec2 position, std::string text, double scale, Room rm) {
-    return add_dev_button(position, std::move(text), scale, [rm] { room_goto_ext(rm, Transition::fade, Sprites::clear); });
+    return add_dev_button(position, std::move(text), scale,
+                          [rm] { room_goto_ext(rm, Transition::fade, Sprites::clear); });
 }
 
 Vec2 grid_place(Vec2 first, Vec2 pitch, int columns, int n) {

@@ -17,12 +17,9 @@ struct Entry {
 };
 
 constexpr Entry entries[] = {
-    {"Gaikovert", {100, 75}, ServiceTask::Gaikovert},
-    {"Provoda", {100, 150}, ServiceTask::Provoda},
-    {"Pistole", {100, 225}, ServiceTask::Pistole},
-    {"Canister", {100, 300}, ServiceTask::Canister},
-    {"Pazl", {100, 375}, ServiceTask::Pazl_g},
-    {"Back", {512, 50}},
+    {"Gaikovert", {100, 75}, ServiceTask::Gaikovert}, {"Provoda", {100, 150}, ServiceTask::Provoda},
+    {"Pistole", {100, 225}, ServiceTask::Pistole},    {"Canister", {100, 300}, ServiceTask::Canister},
+    {"Pazl", {100, 375}, ServiceTask::Pazl_g},        {"Back", {512, 50}},
     {"Maslo", {100, 525}, ServiceTask::Maslo},
 };
 

@@ -49,8 +49,9 @@ void draw_white_outline(const Sprite& sprite, double frame, const Placement& pla
     const ShaderScope silhouette{shd_colf{}};
     for (const auto& [reach, opacity] : {std::pair{1.0, 1.0}, std::pair{2.0, 0.75}}) {
         for (const Vec2 direction : directions) {
-            draw_sprite(sprite, frame,
-                        {placement.position + direction * reach, placement.scale, placement.angle, colours::white, opacity});
+            draw_sprite(
+                sprite, frame,
+                {placement.position + direction * reach, placement.scale, placement.angle, colours::white, opacity});
         }
     }
 }

@@ -9,7 +9,8 @@
 
 namespace corvantis {
 
-// Numbers, texts and lists of texts by key, kept in a file of the data folder so that a crash or a bad disk loses as little as can be.
+// Numbers, texts and lists of texts by key, kept in a file of the data folder so that a crash or a bad disk loses as
+// little as can be.
 class SecureMap {
 public:
     using List = std::vector<std::string>;

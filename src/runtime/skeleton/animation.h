@@ -32,7 +32,7 @@ struct Keyframe {
 
 template <class Value>
 struct Timeline {
-    int target = 0;                // a bone or a slot
+    int target = 0;                     // a bone or a slot
     std::vector<Keyframe<Value>> keys;  // never empty, by rising frame
 };
 

@@ -21,7 +21,8 @@ namespace {
 constexpr int menu_frames = seconds(10);
 
 // Between them these stages pass through every mini-game, with the largest scenes and all four service tasks.
-constexpr std::pair<int, int> timed_stages[] = {{wheat, 3}, {wheat, 4}, {wheat, 7}, {wheat, 12}, {corn, 8}, {citrus, 6}};
+constexpr std::pair<int, int> timed_stages[] = {{wheat, 3},  {wheat, 4}, {wheat, 7},
+                                                {wheat, 12}, {corn, 8},  {citrus, 6}};
 
 struct Figures {
     std::string room;
@@ -157,14 +158,15 @@ int bench(const Options& options, const std::filesystem::path& report) {
     fmt::print("{:<20}{:>10}{:>10}{:>8}{:>10}{:>10}{:>12}\n", "room", "logic ms", "median ms", "x floor", "p99 ms",
                "enter ms", "draw calls");
     for (const Figures& room : game.figures()) {
-        fmt::print("{:<20}{:>10.2f}{:>10.2f}{:>8.1f}{:>10.2f}{:>10.0f}{:>12}\n", room.room, room.logic_ms, room.median_ms,
-                   room.median_ms / floor, room.p99_ms, room.enter_ms, room.draw_calls);
+        fmt::print("{:<20}{:>10.2f}{:>10.2f}{:>8.1f}{:>10.2f}{:>10.0f}{:>12}\n", room.room, room.logic_ms,
+                   room.median_ms, room.median_ms / floor, room.p99_ms, room.enter_ms, room.draw_calls);
     }
     fmt::print("floor {:.2f} ms, peak memory {:.0f} MB\n", floor, peak_rss_mb());
 
     if (!report.empty()) {
         std::ofstream out{report};
-        out << nlohmann::json{{"floor_ms", floor}, {"peak_rss_mb", peak_rss_mb()}, {"rooms", game.figures()}}.dump(1) << '\n';
+        out << nlohmann::json{{"floor_ms", floor}, {"peak_rss_mb", peak_rss_mb()}, {"rooms", game.figures()}}.dump(1)
+            << '\n';
         if (!out.flush()) throw std::runtime_error(cat("cannot write ", report.string()));
     }
     if (!complete) throw std::runtime_error("a stage could not be played to its end");

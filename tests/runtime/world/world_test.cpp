@@ -83,8 +83,9 @@ protected:
 
     TempDir folder;
     Runtime runtime{{.data_dir = folder.path(), .content_dir = folder.path(), .seed = 1}};
-    World rooms{{{field, "field"}, {barn, "barn"}, {yard, "yard", [] { create<Probe>({}, "placed"); }}},
-                [] { camera() = {0, 0, 1000, 500}; }};
+    World rooms{{{field, "field"}, {barn, "barn"}, {yard, "yard", [] { create<Probe>({}, "placed"); }}}, [] {
+                    camera() = {0, 0, 1000, 500};
+                }};
 };
 
 TEST_F(Worlds, AFrameRunsItsPhasesInOrder) {
@@ -97,8 +98,8 @@ TEST_F(Worlds, AFrameRunsItsPhasesInOrder) {
     runtime.press_key(character_key('J'));  // a phone has no such key
     step();
 
-    EXPECT_THAT(journal, ElementsAre("a create", "a animation end", "a async", "a begin step", "a alarm", "a key", "a step",
-                                     "a path end", "a end step", "a draw", "a gui"));
+    EXPECT_THAT(journal, ElementsAre("a create", "a animation end", "a async", "a begin step", "a alarm", "a key",
+                                     "a step", "a path end", "a end step", "a draw", "a gui"));
 }
 
 TEST_F(Worlds, DrawsByFallingDepthWithTiesInCreationOrder) {
@@ -125,12 +126,13 @@ TEST_F(Worlds, AHandlerRunsOnAfterDestroyingItsOwnInstance) {
     for (const std::string_view fatal : {"create", "step", "draw"}) {
         journal.clear();
         std::string name_afterwards;
-        const auto probe = create<Probe>({}, "a name too long to be kept inline", [&](Probe& self, std::string_view event) {
-            if (event != fatal && event != "destroy") return;
-            self.destroy();
-            EXPECT_FALSE(exists<Probe>());
-            name_afterwards = self.name;
-        });
+        const auto probe =
+            create<Probe>({}, "a name too long to be kept inline", [&](Probe& self, std::string_view event) {
+                if (event != fatal && event != "destroy") return;
+                self.destroy();
+                EXPECT_FALSE(exists<Probe>());
+                name_afterwards = self.name;
+            });
         step(2);
 
         EXPECT_EQ(name_afterwards, "a name too long to be kept inline");
@@ -239,7 +241,8 @@ TEST_F(Worlds, TapsShorterThanAFrameAllCount) {
 
 TEST_F(Worlds, OneFrameReportsTheSuspensionAndThenTheGameSleeps) {
     int reported = 0;
-    create<Probe>({}, "a", [&](Probe&, std::string_view event) { reported += event == "step" && device().suspended(); });
+    create<Probe>({}, "a",
+                  [&](Probe&, std::string_view event) { reported += event == "step" && device().suspended(); });
     runtime.press(0, {});
     step();
 

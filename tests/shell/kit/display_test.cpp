@@ -14,9 +14,9 @@ TEST(Display, TheReferenceAreaStaysWholeAndCentredOnEveryScreen) {
         Vec2 corner;
         Vec2 drawn;
     } screens[] = {
-        {{1280, 720}, {0, -0.5}, {1280, 720}},  {{2400, 1080}, {-126.9, 0}, {2400, 1080}},
+        {{1280, 720}, {0, -0.5}, {1280, 720}},   {{2400, 1080}, {-126.9, 0}, {2400, 1080}},
         {{1500, 500}, {-208, 0}, {1252.2, 500}}, {{1024, 768}, {0, -96.5}, {1024, 768}},
-        {{768, 1024}, {0, -96.5}, {1024, 768}}, {{800, 800}, {0, -112.5}, {800, 625}},
+        {{768, 1024}, {0, -96.5}, {1024, 768}},  {{800, 800}, {0, -112.5}, {800, 625}},
     };
     for (const auto& screen : screens) {
         TestGame game{on_screen(screen.window.x, screen.window.y), at_stage(0, 0, rm_menu_stage)};
@@ -60,7 +60,8 @@ TEST(SpriteCache, OnTheDesktopAFailureShowsAMessage) {
 }
 
 TEST(Maths, NumbersAreReadLeniently) {
-    const std::pair<std::string_view, double> texts[] = {{"+12.5x", 12.5}, {"--5", -5}, {"e5", 5}, {"abc", 0}, {"1e999", 0}};
+    const std::pair<std::string_view, double> texts[] = {
+        {"+12.5x", 12.5}, {"--5", -5}, {"e5", 5}, {"abc", 0}, {"1e999", 0}};
     for (const auto& [text, number] : texts) EXPECT_EQ(safe_real(text), number) << text;
     EXPECT_EQ(f_real(" 1 2"), 12);
 }

@@ -58,7 +58,8 @@ TEST(Carousel, ADragFollowsTheFingerAndAFlickRunsOnToAWholeCard) {
 }
 
 TEST(Carousel, AFinishedHouseOpensAtItsLastCardAndOffersTheEndlessParade) {
-    TestGame game{at_stage(strawberry, 0, rm_menu_stage), with_setting("strawberry", 7), with_setting("last_strawberry", 6)};
+    TestGame game{at_stage(strawberry, 0, rm_menu_stage), with_setting("strawberry", 7),
+                  with_setting("last_strawberry", 6)};
     game.tap(right_card);
     EXPECT_EQ(settled_position(game), 7);
     game.tap(middle_card);
@@ -80,7 +81,8 @@ TEST(Preview, SuggestsAnUnfinishedHouseThatIsPresentAndStartsIt) {
     game.tap(game.find<obj_prewiew>());
     EXPECT_EQ(room(), rm_puzzle);
     EXPECT_TRUE(stage_is(corn, 3));
-    EXPECT_THAT(game.reports(), testing::IsSupersetOf({"0_menu_stage next_preview_2 close", "0_menu_stage next_preview_2 goto_next"}));
+    EXPECT_THAT(game.reports(),
+                testing::IsSupersetOf({"0_menu_stage next_preview_2 close", "0_menu_stage next_preview_2 goto_next"}));
     EXPECT_THAT(game.missing, IsEmpty());
 }
 

@@ -56,7 +56,11 @@ TEST(UpdatePrompt, RestsTwoDaysAndGivesUpAfterTwoRefusalsUntilANewVersion) {
         int day;
         bool asked;
         const char* answer;
-    } starts[] = {{0, true, "Flexible_close"}, {1, false, ""}, {3, true, "Flexible_close"}, {9, false, "Last_ver"}, {9, true, ""}};
+    } starts[] = {{0, true, "Flexible_close"},
+                  {1, false, ""},
+                  {3, true, "Flexible_close"},
+                  {9, false, "Last_ver"},
+                  {9, true, ""}};
 
     const TempDir data;
     for (const auto& start : starts) {
@@ -74,7 +78,8 @@ TEST(UpdatePrompt, RestsTwoDaysAndGivesUpAfterTwoRefusalsUntilANewVersion) {
 
 TEST(DeepLink, ToASeasonThatHasNoContentDoesNothing) {
     TestGame game{at_stage(0, 0, rm_menu)};
-    for (const char* link : {"corvantis://event_season/", "abc", ""}) post_async(AsyncEvent{"universal_link"}.set("link", link));
+    for (const char* link : {"corvantis://event_season/", "abc", ""})
+        post_async(AsyncEvent{"universal_link"}.set("link", link));
     game.step(5);
     EXPECT_EQ(room(), rm_menu);
 }

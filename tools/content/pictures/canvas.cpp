@@ -26,14 +26,17 @@ void check(int result) {
 bool contrasts(std::uint32_t one, std::uint32_t other) {
     constexpr int least_contrast = 6;
     return std::ranges::any_of(std::array{0, 8, 16, 24}, [&](int shift) {
-        return std::abs(static_cast<int>(one >> shift & 0xFF) - static_cast<int>(other >> shift & 0xFF)) > least_contrast;
+        return std::abs(static_cast<int>(one >> shift & 0xFF) - static_cast<int>(other >> shift & 0xFF)) >
+               least_contrast;
     });
 }
 
 // A pixel in which two shapes are mixed, as opposed to one of a flat colour or a gentle gradient.
 bool is_on_edge(const Canvas& canvas, int x, int y) {
     if (x == 0 || y == 0 || x + 1 == canvas.width || y + 1 == canvas.height) return false;
-    const auto differs = [&](int across, int down) { return contrasts(canvas.at(x, y), canvas.at(x + across, y + down)); };
+    const auto differs = [&](int across, int down) {
+        return contrasts(canvas.at(x, y), canvas.at(x + across, y + down));
+    };
     return (differs(-1, 0) && differs(1, 0)) || (differs(0, -1) && differs(0, 1));
 }
 
@@ -94,10 +97,11 @@ std::string encode_png(const Canvas& canvas, const PngInfo& info) {
     // Flat colours pack as well without the costly filters, and load faster.
     check(spng_set_option(png.get(), SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING));
 
-    spng_ihdr header{.width = static_cast<std::uint32_t>(canvas.width),
-                     .height = static_cast<std::uint32_t>(canvas.height),
-                     .bit_depth = 8,
-                     .color_type = static_cast<std::uint8_t>(opaque ? SPNG_COLOR_TYPE_TRUECOLOR : SPNG_COLOR_TYPE_TRUECOLOR_ALPHA)};
+    spng_ihdr header{
+        .width = static_cast<std::uint32_t>(canvas.width),
+        .height = static_cast<std::uint32_t>(canvas.height),
+        .bit_depth = 8,
+        .color_type = static_cast<std::uint8_t>(opaque ? SPNG_COLOR_TYPE_TRUECOLOR : SPNG_COLOR_TYPE_TRUECOLOR_ALPHA)};
     check(spng_set_ihdr(png.get(), &header));
 
     const auto per_metre = static_cast<std::uint32_t>(std::lround(info.density * pixels_per_metre_at_density_1));

@@ -36,7 +36,8 @@ public:
         : data(parse_skeleton(file.string(), read_bytes(file), read_bytes(atlas_path_of(file.string())))),
           skin(data.find_skin(skin_name)) {
         std::vector<Canvas> pages;
-        for (const auto& page : data.atlas.pages) pages.push_back(decode_png(read_bytes(file.parent_path() / page.file)));
+        for (const auto& page : data.atlas.pages)
+            pages.push_back(decode_png(read_bytes(file.parent_path() / page.file)));
         for (const auto& [name, page, area, rotated, kept] : data.atlas.regions) {
             regions.push_back(pages[page].cropped({static_cast<int>(area.left), static_cast<int>(area.top),
                                                    static_cast<int>(area.width()), static_cast<int>(area.height())}));
@@ -99,10 +100,12 @@ private:
     }
 
     void add_piece(const std::string& reference) {
-        const auto cutout = std::make_shared<Cutout>(render_cutout(Drawing(artwork, artwork.find(reference)).markup(), 2));
+        const auto cutout =
+            std::make_shared<Cutout>(render_cutout(Drawing(artwork, artwork.find(reference)).markup(), 2));
         const Rect box = cutout->box;
-        cells.push_back({fmt::format("{}  x {:.0f}..{:.0f}  y {:.0f}..{:.0f}", reference, box.left, box.right, box.top, box.bottom),
-                         box, [=](cairo_t* cairo) { draw_canvas(cairo, cutout->canvas, box); }});
+        cells.push_back(
+            {fmt::format("{}  x {:.0f}..{:.0f}  y {:.0f}..{:.0f}", reference, box.left, box.right, box.top, box.bottom),
+             box, [=](cairo_t* cairo) { draw_canvas(cairo, cutout->canvas, box); }});
     }
 
     void add_rig(const std::string& path) {
@@ -113,7 +116,8 @@ private:
     }
 
     // The files of one scene are drawn together, first at the back.
-    void add_skeletons(const std::vector<std::string>& paths, std::vector<std::string> animations, const std::string& backdrop) {
+    void add_skeletons(const std::vector<std::string>& paths, std::vector<std::string> animations,
+                       const std::string& backdrop) {
         const auto puppets = std::make_shared<std::vector<Puppet>>();
         for (const auto& path : paths) puppets->emplace_back(installed_path(compiled_dir, path), review.skin);
         const SkeletonData& lead = puppets->front().data;
@@ -134,7 +138,10 @@ private:
                     scenery(cairo);
                     for (const Puppet& puppet : *puppets) puppet.draw(cairo, name, frame);
                 };
-                cells.push_back({fmt::format("{} {:.1f}s  {}", name, frame / frame_rate, cells.size() == first ? paths[0] : ""), {}, draw});
+                cells.push_back(
+                    {fmt::format("{} {:.1f}s  {}", name, frame / frame_rate, cells.size() == first ? paths[0] : ""),
+                     {},
+                     draw});
             }
         }
         for (Cell& cell : std::span(cells).subspan(first)) {
@@ -148,7 +155,8 @@ private:
         if (!review.animations.empty() && std::ranges::none_of(review.animations, is_named)) return {};
         if (!animation || animation->frames == 0) return {0};
         std::vector<double> frames;
-        for (const double moment : review.moments) frames.push_back(std::min<double>(seconds(moment), animation->frames));
+        for (const double moment : review.moments)
+            frames.push_back(std::min<double>(seconds(moment), animation->frames));
         for (int index = 1; review.moments.empty() && index <= review.frames; ++index) {
             frames.push_back(std::round(animation->frames * index / review.frames));
         }

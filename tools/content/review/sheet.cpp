@@ -10,7 +10,8 @@ constexpr double greatest_zoom = 2;
 // Cairo only reads from a surface that is used as a source.
 cairo_surface_t* surface_of(const Canvas& canvas) {
     auto* pixels = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(canvas.pixels.data()));
-    return cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, canvas.width, canvas.height, canvas.width * 4);
+    return cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, canvas.width, canvas.height,
+                                               canvas.width * 4);
 }
 
 double zoom_of(const Cell& cell, double room) {

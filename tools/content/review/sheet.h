@@ -21,7 +21,8 @@ struct Cell {
 Canvas draw_sheet(const std::vector<Cell>& cells, int columns, int width);
 
 // Draws part of a canvas so that its corners (top left, top right, bottom left) land on these points.
-void draw_canvas(cairo_t* cairo, const Canvas& canvas, Vec2 top_left, Vec2 top_right, Vec2 bottom_left, double alpha = 1);
+void draw_canvas(cairo_t* cairo, const Canvas& canvas, Vec2 top_left, Vec2 top_right, Vec2 bottom_left,
+                 double alpha = 1);
 void draw_canvas(cairo_t* cairo, const Canvas& canvas, const Rect& box);
 
 }  // namespace corvantis

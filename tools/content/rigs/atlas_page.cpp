@@ -50,7 +50,8 @@ Layout smallest_layout(const std::vector<Canvas>& canvases) {
     Layout best = lay_out(canvases, widest_page);
     for (int width = widest_page - 256; width >= std::max(widest, 256); width -= 256) {
         Layout other = lay_out(canvases, width);
-        if (other.height <= widest_page && other.width * other.height < best.width * best.height) best = std::move(other);
+        if (other.height <= widest_page && other.width * other.height < best.width * best.height)
+            best = std::move(other);
     }
     if (best.height > tallest_page) throw std::runtime_error("the pictures do not fit on one page; lower the density");
     return best;
@@ -82,8 +83,8 @@ AtlasPage::Packed AtlasPage::pack(const std::string& page_name) const {
         const PixelBox& place = layout.places[index];
         packed.page.paste(canvases[index], place.x, place.y);
         packed.atlas += fmt::format(
-            "r{0}\n  rotate: false\n  xy: {1}, {2}\n  size: {3}, {4}\n  orig: {3}, {4}\n  offset: 0, 0\n  index: -1\n", index,
-            place.x, place.y, place.width, place.height);
+            "r{0}\n  rotate: false\n  xy: {1}, {2}\n  size: {3}, {4}\n  orig: {3}, {4}\n  offset: 0, 0\n  index: -1\n",
+            index, place.x, place.y, place.width, place.height);
     }
     return packed;
 }

@@ -58,9 +58,11 @@ Repeat repeat_from(const Options& options) {
 }
 
 PartState state_from(const Options& options) {
-    PartState state{.turn = options.number("turn", 0), .alpha = options.number("alpha", 1), .shown = !options.flag("hidden")};
+    PartState state{
+        .turn = options.number("turn", 0), .alpha = options.number("alpha", 1), .shown = !options.flag("hidden")};
     if (const auto scale = options.numbers("scale", 1, 2); !scale.empty()) state.scale = {scale.front(), scale.back()};
-    if (state.scale.x == 0 || state.scale.y == 0) throw options.line.error("a part of no size should be hidden instead");
+    if (state.scale.x == 0 || state.scale.y == 0)
+        throw options.line.error("a part of no size should be hidden instead");
     if (options.flag("flip")) state.scale.x = -state.scale.x;
     if (const auto tint = options.word("tint")) state.tint = tint_from(options.line, *tint);
     return state;
@@ -183,7 +185,8 @@ void Cast::add_exhaust(const Casting& vehicle, int part) {
     for (int index = 0; index < 3; ++index) {
         const Part puff{.name = cat(name, ".", index),
                         .parent = rig.parts[part].parent,
-                        .setup = {.scale = {size, size}, .shown = false}, .role = Role::in_stream};
+                        .setup = {.scale = {size, size}, .shown = false},
+                        .role = Role::in_stream};
         puffs.bits.push_back(add_flat({vehicle.line, puff}, {exhaust_puff}));
     }
     names[name] = puffs.bits;
@@ -283,7 +286,8 @@ int Cast::layer_for(double parallax) {
     const auto found = std::ranges::find(rig.layers, parallax, &Layer::parallax);
     if (found != rig.layers.end()) return found->part;
     const Line nowhere;
-    rig.layers.push_back({add_part({nowhere}, {.name = cat("layer~", rig.layers.size()), .parent = root_part}), parallax});
+    rig.layers.push_back(
+        {add_part({nowhere}, {.name = cat("layer~", rig.layers.size()), .parent = root_part}), parallax});
     return rig.layers.back().part;
 }
 
@@ -327,12 +331,15 @@ int Cast::add_flat(const Casting& casting, const Words& pictures) {
 }
 
 int Cast::add_figure(const Casting& casting, const std::string& picture) {
-    FigureRequest request{find_picture(casting.line, picture), casting.top.variation, casting.top.pen, {}, casting.is_vehicle};
+    FigureRequest request{
+        find_picture(casting.line, picture), casting.top.variation, casting.top.pen, {}, casting.is_vehicle};
     for (const auto& word : mentioned) {
         if (word.starts_with(casting.prefix)) request.named.insert(word.substr(casting.prefix.size()));
     }
-    const std::string key = fmt::format("{} {} {} {}", picture, request.variation.text(), request.pen, fmt::join(request.named, ","));
-    if (!figures.contains(key)) rig.sources += figures.emplace(key, split_figure(artwork, request)).first->second.markup;
+    const std::string key =
+        fmt::format("{} {} {} {}", picture, request.variation.text(), request.pen, fmt::join(request.named, ","));
+    if (!figures.contains(key))
+        rig.sources += figures.emplace(key, split_figure(artwork, request)).first->second.markup;
     const Figure& figure = figures.at(key);
 
     const int first = static_cast<int>(rig.parts.size());
@@ -342,7 +349,8 @@ int Cast::add_figure(const Casting& casting, const std::string& picture) {
             if (!casting.placed && !casting.is_vehicle) part.setup.position = joint.pivot;
         } else {
             part.name = casting.part_name(joint.id);
-            for (int twin = 2; names.contains(part.name); ++twin) part.name = casting.part_name(cat(joint.id, "_", twin));
+            for (int twin = 2; names.contains(part.name); ++twin)
+                part.name = casting.part_name(cat(joint.id, "_", twin));
             part.parent = first + joint.parent;
             part.owner = first;
             part.setup = {.position = joint.pivot - figure.joints[joint.parent].pivot, .shown = !joint.hidden};
@@ -354,7 +362,8 @@ int Cast::add_figure(const Casting& casting, const std::string& picture) {
     }
     for (auto paint : figure.paints) {
         const bool is_the_picture = paint.joint == 0 && rig.parts[first].slot == none && paint.attachments.size() == 1;
-        if (is_the_picture && picture.find('#') != std::string::npos) paint.attachments[0].name = attachment_name(picture);
+        if (is_the_picture && picture.find('#') != std::string::npos)
+            paint.attachments[0].name = attachment_name(picture);
         add_slot(casting, first + paint.joint, std::move(paint.attachments));
     }
     bring_to_life(casting, figure, first);
@@ -367,7 +376,8 @@ void Cast::bring_to_life(const Casting& casting, const Figure& figure, int first
     for (int index = first_part; const auto& joint : figure.joints) {
         const int part = index++;
         const Words motion = words_of(joint.motion);
-        if (joint.id.starts_with("eye")) life.push_back({casting.line.file, casting.line.number, {"blink", rig.parts[part].name}});
+        if (joint.id.starts_with("eye"))
+            life.push_back({casting.line.file, casting.line.number, {"blink", rig.parts[part].name}});
         if (casting.is_vehicle && motion.size() == 1) {
             if (motion[0] == "spin" && joint.wheel_radius == 0) rig.parts[part].wheel_radius = spinner_radius;
             if (motion[0] == "sway") rig.vehicles.back().swaying.push_back(part);
@@ -388,12 +398,14 @@ void Cast::settle_order(const Options& options, std::size_t first_new_slot) {
     auto place = old_end;
     int other_file = none;
     for (auto at = rig.order.begin(); at != old_end && !(behind && other_file != none); ++at) {
-        if (std::ranges::none_of(others, [&](int other) { return rig.is_within(rig.slots[*at].part, other); })) continue;
+        if (std::ranges::none_of(others, [&](int other) { return rig.is_within(rig.slots[*at].part, other); }))
+            continue;
         place = behind ? at : at + 1;
         other_file = rig.slots[*at].file;
     }
     if (other_file == none) throw options.line.error("that part shows nothing to lie behind or over");
-    for (auto at = old_end; at != rig.order.end(); ++at) rig.slots[*at].file = rig.parts[rig.slots[*at].part].file = other_file;
+    for (auto at = old_end; at != rig.order.end(); ++at)
+        rig.slots[*at].file = rig.parts[rig.slots[*at].part].file = other_file;
     std::rotate(place, old_end, rig.order.end());
 }
 
@@ -418,7 +430,8 @@ int Cast::attachment_for(const Line& line, int part, const std::string& picture)
     if (picture == "none") return none;
     if (rig.parts[part].slot == none) throw line.error(cat(rig.parts[part].name, " has no picture to change"));
     auto& attachments = rig.slots[rig.parts[part].slot].attachments;
-    const auto index = std::ranges::find(attachments, attachment_name(picture), &Attachment::name) - attachments.begin();
+    const auto index =
+        std::ranges::find(attachments, attachment_name(picture), &Attachment::name) - attachments.begin();
     if (index == std::ssize(attachments)) attachments.push_back(flat_attachment(line, picture, rig.parts[part]));
     return static_cast<int>(index);
 }
@@ -434,7 +447,8 @@ std::vector<int> Cast::parts_named(const Line& line, const std::string& list) co
         if (const auto exact = names.find(pattern); exact != names.end()) take(exact->second);
         // A star stays within one level, so that "tree*" does not also move each tree's crown.
         for (const auto& [name, parts] : pattern.find('*') == std::string::npos ? decltype(names){} : names) {
-            if (matches_glob(pattern, name) && std::ranges::count(name, '.') == std::ranges::count(pattern, '.')) take(parts);
+            if (matches_glob(pattern, name) && std::ranges::count(name, '.') == std::ranges::count(pattern, '.'))
+                take(parts);
         }
         if (!matched) throw line.error(cat("there is no part \"", pattern, "\""));
     }

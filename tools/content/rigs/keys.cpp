@@ -19,7 +19,8 @@ bool fits(const Samples& samples, KeyFrame key, int next, const KeyLimits& limit
         const double time = static_cast<double>(frame - key.frame) / (next - key.frame);
         const double way = key.eases ? time * time * (3 - 2 * time) : time;
         Sample between;
-        for (std::size_t index = 0; index < between.size(); ++index) between[index] = std::lerp(from[index], to[index], way);
+        for (std::size_t index = 0; index < between.size(); ++index)
+            between[index] = std::lerp(from[index], to[index], way);
         if (difference(between, *samples[frame]) > limits.error) return false;
     }
     return difference(from, to) <= limits.step;

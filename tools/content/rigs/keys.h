@@ -11,8 +11,8 @@ using Sample = std::array<double, 4>;
 using Samples = std::vector<std::optional<Sample>>;
 
 struct KeyLimits {
-    double error = 0;      // that the way between two keys may make
-    double step = 1e9;     // from one key to the next
+    double error = 0;   // that the way between two keys may make
+    double step = 1e9;  // from one key to the next
 };
 
 struct KeyFrame {

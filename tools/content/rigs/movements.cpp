@@ -33,7 +33,8 @@ double whole_cycles(const Cue& cue, double wanted) {
 template <void (*apply)(PartState&, const Beat&), int usual_milliseconds>
 void repeating(Take& take, const Cue& cue) {
     const Motion& motion = *cue.motion;
-    const double cycles = whole_cycles(cue, motion.times.value_or(cue.seconds() / motion.every.value_or(usual_milliseconds / 1000.0)));
+    const double cycles =
+        whole_cycles(cue, motion.times.value_or(cue.seconds() / motion.every.value_or(usual_milliseconds / 1000.0)));
     const double phase = motion.phase + (cue.fills_animation ? take.rig.parts[cue.target].phase : 0);
     for (int frame = cue.first; frame <= cue.last; ++frame) {
         const bool ramps = !cue.fills_animation && phase != 0;
@@ -52,21 +53,22 @@ void pulse(PartState& state, const Beat& beat) { state.scale = state.scale * bea
 void flap(PartState& state, const Beat& beat) { state.scale.y *= beat.factor(); }
 void flicker(PartState& state, const Beat& beat) { state.scale.x *= beat.factor(); }
 void glow(PartState& state, const Beat& beat) { state.alpha *= beat.factor(); }
-void squash(PartState& state, const Beat& beat) { state.scale = scaled(state.scale, {2 - beat.factor(), beat.factor()}); }
+void squash(PartState& state, const Beat& beat) {
+    state.scale = scaled(state.scale, {2 - beat.factor(), beat.factor()});
+}
 
 void drift(PartState& state, const Beat& beat) {
     state.position += {beat.amount * beat.wave(), beat.second_amount * beat.wave(2)};
 }
 
-void shake(PartState& state, const Beat& beat) {
-    state.position += Vec2{beat.wave(), beat.wave(2) / 2} * beat.amount;
-}
+void shake(PartState& state, const Beat& beat) { state.position += Vec2{beat.wave(), beat.wave(2) / 2} * beat.amount; }
 
 void spin(Take& take, const Cue& cue) {
     const double speed = cue.motion->values[0];
     const double sides = cue.motion->sides;
     const double angle = 360 * sign(speed) * whole_cycles(cue, std::abs(speed) * cue.seconds() * sides) / sides;
-    for (int frame = cue.first; frame <= take.last_frame(); ++frame) take.at(frame, cue.target).turn += angle * cue.eased(frame);
+    for (int frame = cue.first; frame <= take.last_frame(); ++frame)
+        take.at(frame, cue.target).turn += angle * cue.eased(frame);
 }
 
 void blink(Take& take, const Cue& cue) {
@@ -81,11 +83,16 @@ void blink(Take& take, const Cue& cue) {
     // The eyes of one face blink together, and two faces do not.
     const double moment = 0.35 + 0.4 * std::fmod(take.rig.parts[cue.target].owner * std::numbers::phi, 1);
     const int blinks = static_cast<int>(whole_cycles(cue, cue.seconds() / seconds_between_blinks));
-    for (int index = 0; index < blinks; ++index) close_at(static_cast<int>((cue.last - length) * (index + moment) / blinks));
+    for (int index = 0; index < blinks; ++index)
+        close_at(static_cast<int>((cue.last - length) * (index + moment) / blinks));
 }
 
 Verb movement(void (*play)(Take&, const Cue&), std::size_t most_numbers = 1) {
-    return {.play = play, .takes = Takes::numbers, .keywords = "every times phase", .most_numbers = most_numbers, .stage = Stage::movement};
+    return {.play = play,
+            .takes = Takes::numbers,
+            .keywords = "every times phase",
+            .most_numbers = most_numbers,
+            .stage = Stage::movement};
 }
 
 }  // namespace
@@ -104,7 +111,13 @@ Verbs movement_verbs() {
         {"flap", movement(repeating<flap, 400>)},
         {"flicker", movement(repeating<flicker, 200>)},
         {"glow", movement(repeating<glow, 1000>)},
-        {"spin", {.play = spin, .takes = Takes::numbers, .keywords = "sides", .easing = "cruise", .stage = Stage::movement, .is_steady = true}},
+        {"spin",
+         {.play = spin,
+          .takes = Takes::numbers,
+          .keywords = "sides",
+          .easing = "cruise",
+          .stage = Stage::movement,
+          .is_steady = true}},
         {"blink", {.play = blink, .stage = Stage::movement}},
     };
 }

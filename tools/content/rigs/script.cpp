@@ -22,7 +22,8 @@ void replace_all(std::string& text, const std::string& mark, const std::string& 
 }
 
 std::string filled_in(std::string text, const Words& arguments) {
-    for (std::size_t index = arguments.size(); index > 0; --index) replace_all(text, cat("$", index), arguments[index - 1]);
+    for (std::size_t index = arguments.size(); index > 0; --index)
+        replace_all(text, cat("$", index), arguments[index - 1]);
     replace_all(text, "$*", fmt::to_string(fmt::join(arguments, " ")));
     return text;
 }

@@ -30,7 +30,8 @@ void add_cues(const Take& take, const Motion& motion, std::vector<Cue>& cues) {
     const int start = seconds(motion.start.value_or(0));
     const int end = motion.end ? seconds(*motion.end) : take.last_frame();
     const int length = seconds(motion.lasts.value_or(verb.is_sudden && !is_timed_apiece ? 0 : usual_seconds));
-    const Easing easing = motion.easing ? motion.easing : easing_named(fills && verb.is_steady ? "linear" : verb.easing);
+    const Easing easing =
+        motion.easing ? motion.easing : easing_named(fills && verb.is_steady ? "linear" : verb.easing);
 
     for (std::size_t index = 0; index < motion.targets.size(); ++index) {
         std::optional<int> first = start;
@@ -78,7 +79,8 @@ void check_seam(const Take& take) {
         const Matrix after = to.matrix();
         if (distance(before.origin, after.origin) > 0.5 || distance(before.x_axis, after.x_axis) > 0.01 ||
             distance(before.y_axis, after.y_axis) > 0.01) {
-            throw take.animation.line.error(cat("a loop must end as it began, and ", take.rig.parts[part].name, " does not"));
+            throw take.animation.line.error(
+                cat("a loop must end as it began, and ", take.rig.parts[part].name, " does not"));
         }
     }
 }

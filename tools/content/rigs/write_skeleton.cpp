@@ -55,7 +55,8 @@ std::string colour_text(const Sample& colour) {
 
 class SkeletonWriter {
 public:
-    SkeletonWriter(const Rig& whole, const Performance& performed, int wanted_file) : rig(whole), performance(performed) {
+    SkeletonWriter(const Rig& whole, const Performance& performed, int wanted_file)
+        : rig(whole), performance(performed) {
         std::vector<bool> needed(rig.parts.size());
         const auto need = [&](int part) {
             for (; part != none; part = rig.parts[part].parent) needed[part] = true;
@@ -66,7 +67,8 @@ public:
         for (int part = 0; part < std::ssize(rig.parts); ++part) {
             if (needed[part]) bones.push_back(part);
         }
-        std::ranges::copy_if(rig.order, std::back_inserter(slots), [&](int slot) { return rig.slots[slot].file == wanted_file; });
+        std::ranges::copy_if(rig.order, std::back_inserter(slots),
+                             [&](int slot) { return rig.slots[slot].file == wanted_file; });
     }
 
     void write(const fs::path& file) {
@@ -124,7 +126,8 @@ private:
             for (std::size_t shown = 0; shown < sizes.size(); ++shown) {
                 if (sizes[shown] == 0) continue;
                 double& finest = densities[slot.attachments[shown].markup];
-                finest = std::max(finest, std::ceil(20 * density * std::min(sizes[shown], greatest_magnification) - 0.01) / 20);
+                finest = std::max(finest,
+                                  std::ceil(20 * density * std::min(sizes[shown], greatest_magnification) - 0.01) / 20);
             }
         }
     }
@@ -153,14 +156,18 @@ private:
     void cover(int slot, const Rect& box) {
         if (colour_at(performance.setup, slot)[3] == 0) return;
         const Matrix world = world_of(rig, performance.setup, rig.slots[slot].part);
-        for (const Vec2 corner : {box.top_left(), {box.right, box.top}, {box.left, box.bottom}, {box.right, box.bottom}}) {
+        for (const Vec2 corner :
+             {box.top_left(), {box.right, box.top}, {box.left, box.bottom}, {box.right, box.bottom}}) {
             setup_box = setup_box.value_or(Rect::at(world.apply(corner), {})).including(world.apply(corner));
         }
     }
 
     json header() const {
         const Rect box = rig.box.value_or(setup_box.value_or(Rect{}));
-        return {{"x", rounded(box.left)}, {"y", rounded(-box.bottom)}, {"width", rounded(box.width())}, {"height", rounded(box.height())}};
+        return {{"x", rounded(box.left)},
+                {"y", rounded(-box.bottom)},
+                {"width", rounded(box.width())},
+                {"height", rounded(box.height())}};
     }
 
     json bone(int part) const {
@@ -181,8 +188,10 @@ private:
 
     json slot_setup(int slot) const {
         json setup{{"name", rig.slots[slot].name}, {"bone", rig.parts[rig.slots[slot].part].bone_name}};
-        if (const int shown = attachment_at(performance.setup, slot); shown != none) setup["attachment"] = attachment_name(slot, shown);
-        if (const auto colour = colour_text(colour_at(performance.setup, slot)); colour != "ffffffff") setup["color"] = colour;
+        if (const int shown = attachment_at(performance.setup, slot); shown != none)
+            setup["attachment"] = attachment_name(slot, shown);
+        if (const auto colour = colour_text(colour_at(performance.setup, slot)); colour != "ffffffff")
+            setup["color"] = colour;
         return setup;
     }
 
@@ -252,7 +261,8 @@ private:
             key["name"] = attachment_name(slot, shown);
             timelines["attachment"].push_back(std::move(key));
         }
-        add_timeline(timelines, "color", colours, colour_at(performance.setup, slot), {leeway_of(rig.parts[rig.slots[slot].part]).colour},
+        add_timeline(timelines, "color", colours, colour_at(performance.setup, slot),
+                     {leeway_of(rig.parts[rig.slots[slot].part]).colour},
                      [](json& key, const Sample& value) { key["color"] = colour_text(value); });
         return timelines;
     }
@@ -276,10 +286,12 @@ private:
     json animation(const Frames& take) const {
         json animation = json::object();
         for (const int part : bones) {
-            if (json keys = bone_timelines(take, part); !keys.empty()) animation["bones"][rig.parts[part].bone_name] = std::move(keys);
+            if (json keys = bone_timelines(take, part); !keys.empty())
+                animation["bones"][rig.parts[part].bone_name] = std::move(keys);
         }
         for (const int slot : slots) {
-            if (json keys = slot_timelines(take, slot); !keys.empty()) animation["slots"][rig.slots[slot].name] = std::move(keys);
+            if (json keys = slot_timelines(take, slot); !keys.empty())
+                animation["slots"][rig.slots[slot].name] = std::move(keys);
         }
         if (json keys = order_timeline(take); !keys.empty()) animation["drawOrder"] = std::move(keys);
 
@@ -294,7 +306,7 @@ private:
     const Rig& rig;
     const Performance& performance;
     std::vector<int> bones;
-    std::vector<int> slots;  // back to front
+    std::vector<int> slots;                   // back to front
     std::map<std::string, double> densities;  // by markup, of the pictures that are needed
     AtlasPage page;
     std::optional<Rect> setup_box;

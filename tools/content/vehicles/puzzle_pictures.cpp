@@ -35,7 +35,9 @@ std::uint32_t pixel_of(const Tone& tone, double opacity) {
 }
 
 Tone ghost_of(std::uint32_t pixel) {
-    const auto channel = [pixel](int shift) { return std::min(255.0, 255.0 * (pixel >> shift & 0xFF) / (pixel >> 24)); };
+    const auto channel = [pixel](int shift) {
+        return std::min(255.0, 255.0 * (pixel >> shift & 0xFF) / (pixel >> 24));
+    };
     const Tone own{channel(16), channel(8), channel(0)};
     const double brightness = (0.3 * own[0] + 0.59 * own[1] + 0.11 * own[2]) / 255;
     return mixed(mixed(ghost_dark, ghost_light, brightness), own, ghost_own_colour);

@@ -10,7 +10,8 @@ namespace corvantis {
 // The whole vehicle as one dark shape.
 Canvas contour_picture(const VehicleDrawing& vehicle, const Rect& box, double density);
 
-// A pale, outlined ghost of the piece, less what the pieces in front of it will cover: a slot is drawn over placed pieces.
+// A pale, outlined ghost of the piece, less what the pieces in front of it will cover: a slot is drawn over placed
+// pieces.
 Canvas slot_picture(const VehiclePiece& piece, const Rect& box, double density);
 
 // The contour, slot and part pictures, under transport/KEY/.

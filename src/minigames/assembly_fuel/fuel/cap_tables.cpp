@@ -19,8 +19,9 @@ struct FigureRow {
 
 // In the order of Figure.
 constexpr FigureRow figure_rows[] = {
-    {"kvadrat", {heart, kvadrat, treug}}, {"krug", {kvadrat, treug, krug}}, {"treug", {treug, heart, krug}},
-    {"romb_2", {krug, heart, romb_2}}, {"pentagon", {pentagon, treug, kvadrat}}, {"heart", {romb_2, heart, pentagon}},
+    {"kvadrat", {heart, kvadrat, treug}},     {"krug", {kvadrat, treug, krug}},
+    {"treug", {treug, heart, krug}},          {"romb_2", {krug, heart, romb_2}},
+    {"pentagon", {pentagon, treug, kvadrat}}, {"heart", {romb_2, heart, pentagon}},
 };
 
 const FigureRow& row_of(Figure figure) { return figure_rows[static_cast<int>(figure)]; }
@@ -32,12 +33,9 @@ struct ColourOrders {
 };
 
 constexpr ColourOrders colour_orders[] = {
-    {blue, {blue, pink, green}, {pink, blue, green}},
-    {yellow, {green, yellow, violet}, {green, violet, yellow}},
-    {green, {green, blue, yellow}, {blue, green, pink}},
-    {violet, {violet, green, red}, {green, red, violet}},
-    {red, {yellow, red, blue}, {blue, yellow, red}},
-    {pink, {pink, blue, green}, {blue, green, pink}},
+    {blue, {blue, pink, green}, {pink, blue, green}},    {yellow, {green, yellow, violet}, {green, violet, yellow}},
+    {green, {green, blue, yellow}, {blue, green, pink}}, {violet, {violet, green, red}, {green, red, violet}},
+    {red, {yellow, red, blue}, {blue, yellow, red}},     {pink, {pink, blue, green}, {blue, green, pink}},
 };
 
 constexpr int every_house = -1;
@@ -114,7 +112,8 @@ std::optional<CapSet> get_color_figure(std::string_view short_key, int house) {
     for (const TargetRow& row : target_rows) {
         if (row.short_key != short_key || (row.house != every_house && row.house != house)) continue;
 
-        return CapSet{get_figure_nabore(row.target.figure), get_figure_colore(row.target.colour, row.variant), row.target, row.variant};
+        return CapSet{get_figure_nabore(row.target.figure), get_figure_colore(row.target.colour, row.variant),
+                      row.target, row.variant};
     }
     return {};
 }

@@ -43,9 +43,7 @@ std::string FuelGame::pump_hint_phrase() {
 
 HintMode FuelGame::take_hint_mode() { return std::exchange(active, false) ? HintMode::demonstration : HintMode::hint; }
 
-void FuelGame::show_pump_hint() {
-    create<gas_tap_help>(pump_hint_place, take_hint_mode());
-}
+void FuelGame::show_pump_hint() { create<gas_tap_help>(pump_hint_place, take_hint_mode()); }
 
 void FuelGame::announce_pump_demonstration() {
     active = true;

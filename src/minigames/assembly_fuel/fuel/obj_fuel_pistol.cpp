@@ -32,7 +32,8 @@ void enable_all_pistols() {
 
 }  // namespace
 
-obj_fuel_pistol::obj_fuel_pistol(Ref<obj_fuel_controller> station, const obj_fuel_cover& cover, int ind, Colour body, Cap cap)
+obj_fuel_pistol::obj_fuel_pistol(Ref<obj_fuel_controller> station, const obj_fuel_cover& cover, int ind, Colour body,
+                                 Cap cap)
     : ind(ind), cap(cap), bak_pos(cover.position), station(std::move(station)), wanted(cover.cap), my_col(body) {}
 
 void obj_fuel_pistol::on_create() {
@@ -46,7 +47,8 @@ void obj_fuel_pistol::on_create() {
 
 void obj_fuel_pistol::on_press() {
     destroy_all<obj_color_fuel_help>();
-    if (exists<obj_fuel_pistol>([](const obj_fuel_pistol& any) { return any.placed || any.end_game || any.md; })) return;
+    if (exists<obj_fuel_pistol>([](const obj_fuel_pistol& any) { return any.placed || any.end_game || any.md; }))
+        return;
 
     child_acted();
     stop_path();  // it may be caught on its way home

@@ -54,7 +54,8 @@ std::array<Vec2, 4> obj_hose::control_points() const {
 }
 
 void obj_hose::on_draw() {
-    draw_textured_curve(sprite(), {.points = control_points(), .segments = 80, .width = 17, .shift = -1, .alpha = alpha});
+    draw_textured_curve(sprite(),
+                        {.points = control_points(), .segments = 80, .width = 17, .shift = -1, .alpha = alpha});
 }
 
 void obj_hose::on_draw_end() {

@@ -3,8 +3,8 @@
 namespace corvantis {
 
 enum Room : int {
-    rm_load = 0,         // cargo loading
-    rm_fakeshot = 1,        // the video advert
+    rm_load = 0,      // cargo loading
+    rm_fakeshot = 1,  // the video advert
     rm_menu_dev = 2,
     rm_anim_checker = 3,
     rm_select_gruz = 5,  // the developers' cargo selector

@@ -9,9 +9,18 @@ namespace corvantis {
 namespace {
 
 constexpr std::string_view tutorials[] = {
-    "tutor_puzzle",          "tutor_gas",             "tutor_action",        "tutor_wash",
-    "tutor_service_air",     "tutor_service_pazl_p",  "tutor_service_pazl_g", "tutor_service_provoda",
-    "tutor_service_cleaner", "tutor_service_bolts",   "tutor_service_antifrize", "tutor_race",
+    "tutor_puzzle",
+    "tutor_gas",
+    "tutor_action",
+    "tutor_wash",
+    "tutor_service_air",
+    "tutor_service_pazl_p",
+    "tutor_service_pazl_g",
+    "tutor_service_provoda",
+    "tutor_service_cleaner",
+    "tutor_service_bolts",
+    "tutor_service_antifrize",
+    "tutor_race",
     "load_tutro",
 };
 
@@ -19,8 +28,9 @@ constexpr std::string_view other_counts[] = {"newyear",   "last_newyear",     "r
                                              "inter_cnt", "before_menu_lang", "bMr"};
 
 constexpr std::string_view metrica_keys[] = {
-    "first_enter_menu",   "first_action_menu", "first_spent_menu", "first_choise", "first_enter_pc",   "first_enter_lang",
-    "first_success_lang", "first_no_inet",     "first_auto",       "first_enter",  "first_press_lang", "parade_enter",
+    "first_enter_menu", "first_action_menu", "first_spent_menu",   "first_choise",
+    "first_enter_pc",   "first_enter_lang",  "first_success_lang", "first_no_inet",
+    "first_auto",       "first_enter",       "first_press_lang",   "parade_enter",
 };
 
 void complete(Store& store, std::span<const std::string_view> keys) {

@@ -15,8 +15,8 @@ public:
 
     obj_prewiew(int house, std::string cache_name) : name(house), cache_name(std::move(cache_name)) {}
 
-    const int name;  // the house
-    Sprite spr;      // drawn over the picture's centre
+    const int name;         // the house
+    Sprite spr;             // drawn over the picture's centre
     bool closable = false;  // the preview that ends a house's parade is not: it leads on
 
     // Speaks the house's name. A name that cannot be spoken starts nothing by itself.

@@ -46,7 +46,8 @@ protected:
 // The hand that takes an item and carries it to its target.
 class obj_help_drag : public DragHand {
 public:
-    obj_help_drag(Vec2 target, HintMode mode, Ref<HintItem> item) : DragHand(mode), idd(std::move(item)), target(target) {}
+    obj_help_drag(Vec2 target, HintMode mode, Ref<HintItem> item)
+        : DragHand(mode), idd(std::move(item)), target(target) {}
 
     const Ref<HintItem> idd;
 

@@ -28,7 +28,8 @@ void UpdatePrompt::open_store() {
 
 void UpdatePrompt::ask_if_due() const {
     const bool rested = updMap.number("last_showFlex", never) + quiet_time < now();
-    if (rested && updMap.number("flexible_start") < most_refusals) app_store().popUP_update(AppStore::UpdateKind::flexible);
+    if (rested && updMap.number("flexible_start") < most_refusals)
+        app_store().popUP_update(AppStore::UpdateKind::flexible);
 }
 
 void UpdatePrompt::take_answer(std::string_view event) {

@@ -105,7 +105,8 @@ void obj_gfuel_pistol::draw_pointing_hand() {
     bobbing += bobbing_step;
     if (reached(std::abs(bobbing), 1)) bobbing_step = -bobbing_step;
     hand_alpha = std::min(1.0, hand_alpha + 0.1);
-    draw_sprite(hand_for_point, 0, Placement{.position = tank + Vec2{-35, -40 - 5 * (bobbing + 1)}, .alpha = hand_alpha});
+    draw_sprite(hand_for_point, 0,
+                Placement{.position = tank + Vec2{-35, -40 - 5 * (bobbing + 1)}, .alpha = hand_alpha});
 }
 
 }  // namespace corvantis
