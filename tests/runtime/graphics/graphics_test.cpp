@@ -7,6 +7,7 @@
 #include "runtime/base/temp_dir.h"
 #include "runtime/files/files.h"
 #include "runtime/graphics/draw.h"
+#include "support/graphics_libraries.h"
 
 namespace corvantis {
 namespace {
@@ -50,6 +51,7 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         context = SDL_GL_CreateContext(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL));
         if (!context) throw std::runtime_error(SDL_GetError());
+        keep_graphics_libraries_loaded();
     }
     ~OffscreenContext() {
         SDL_GL_DeleteContext(context);

@@ -8,6 +8,7 @@
 #include "runtime/graphics/draw.h"
 #include "runtime/graphics/graphics.h"
 #include "runtime/skeleton/skeleton.h"
+#include "support/graphics_libraries.h"
 
 namespace corvantis {
 namespace {
@@ -40,7 +41,10 @@ protected:
     TempDir folder;
     Files content{folder.path() / "data", folder.path()};
     std::optional<Window> window;
-    Graphics screens{[this] { window.emplace(WindowOptions{.offscreen = true}); }};
+    Graphics screens{[this] {
+        window.emplace(WindowOptions{.offscreen = true});
+        keep_graphics_libraries_loaded();
+    }};
 };
 
 TEST_F(SkeletonDrawing, ShowsRegionsUprightAndInLayoutUnits) {
