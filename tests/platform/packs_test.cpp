@@ -7,6 +7,7 @@
 #include "platform/providers/url.h"
 #include "platform/remote_assets.h"
 #include "platform/service_bench.h"
+#include "runtime/base/log.h"
 #include "runtime/base/strings.h"
 #include "runtime/files/json.h"
 #include "runtime/files/sha256.h"
@@ -14,7 +15,9 @@
 namespace corvantis {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 // Meanwhile the kernel cuts every longer write short, as a full disk does.
@@ -162,6 +165,21 @@ TEST_F(Packs, AFullDiskEndsInErrorAndLeavesTheOldGroupWhole) {
         EXPECT_FALSE(std::filesystem::exists(folders.data_path("downloading")));
     }
     EXPECT_EQ(fetch({"sound/de"}), "complete");
+}
+
+TEST_F(Packs, AnOriginWhoseCertificateNobodyVouchesForIsNeverAsked) {
+    const WebServer impostor{site, WebServer::Security::self_signed};
+    settings.packs_url = impostor.url();
+    std::vector<std::string> said;
+    redirect_log([&](std::string_view line) { said.emplace_back(line); });
+    start();
+    const std::string outcome = fetch({"sound/de"});
+    services.reset();
+    redirect_log({});
+
+    EXPECT_EQ(outcome, "error");
+    EXPECT_THAT(said, Contains(HasSubstr("certificate")));
+    EXPECT_THAT(impostor.requests(), IsEmpty());
 }
 
 TEST_F(Packs, NothingIsWrittenOutsideTheContentFolder) {

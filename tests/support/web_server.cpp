@@ -1,6 +1,8 @@
 #include "support/web_server.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509v3.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -15,6 +17,29 @@ namespace {
 
 constexpr const char* host = "127.0.0.1";
 constexpr const char* any_type = "application/octet-stream";
+
+// Valid for this hour and for this address, and signed by itself.
+std::unique_ptr<httplib::Server> self_signed_server() {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509* const made = certificate.get();
+    X509_set_version(made, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(made), 1);
+    X509_gmtime_adj(X509_getm_notBefore(made), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(made), 3600);
+    X509_set_pubkey(made, key.get());
+    X509_NAME* const name = X509_get_subject_name(made);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(host), -1, -1, 0);
+    X509_set_issuer_name(made, name);
+    X509V3_CTX context{};
+    X509V3_set_ctx(&context, made, made, nullptr, nullptr, 0);
+    X509_EXTENSION* const address =
+        X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, cat("IP:", host).c_str());
+    X509_add_ext(made, address, -1);
+    X509_EXTENSION_free(address);
+    X509_sign(made, key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(made, key.get());  // which holds references of its own
+}
 
 }  // namespace
 
@@ -67,27 +92,34 @@ struct WebServer::State {
     bool stalled = false;
     std::vector<std::string> requests;
     std::vector<std::string> posts;
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
+    std::string scheme;
     int port = 0;
     std::jthread thread;
 };
 
-WebServer::WebServer(std::filesystem::path folder) : state(std::make_unique<State>()) {
+WebServer::WebServer(std::filesystem::path folder, Security security) : state(std::make_unique<State>()) {
     state->folder = std::move(folder);
-    state->server.set_tcp_nodelay(true).set_keep_alive_max_count(1000);
-    state->server.Get(".*", [this](const auto& request, auto& response) { state->serve(request, response); });
-    state->server.Post(".*", [this](const auto& request, auto& response) { state->accept_post(request, response); });
-    state->port = state->server.bind_to_any_port(host);
-    state->thread = std::jthread([this] { state->server.listen_after_bind(); });
-    while (!state->server.is_running()) std::this_thread::yield();
+    const bool plain = security == Security::plain;
+    state->server = plain ? std::make_unique<httplib::Server>() : self_signed_server();
+    state->scheme = plain ? "http" : "https";
+    httplib::Server& server = *state->server;
+    server.set_tcp_nodelay(true).set_keep_alive_max_count(1000);
+    server.Get(".*", [this](const auto& request, auto& response) { state->serve(request, response); });
+    server.Post(".*", [this](const auto& request, auto& response) { state->accept_post(request, response); });
+    state->port = server.bind_to_any_port(host);
+    state->thread = std::jthread([this] { state->server->listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
 }
 
 WebServer::~WebServer() {
     misbehave(Fault::none);
-    state->server.stop();
+    state->server->stop();
 }
 
-std::string WebServer::url(const std::string& path) const { return cat("http://", host, ':', state->port, '/', path); }
+std::string WebServer::url(const std::string& path) const {
+    return cat(state->scheme, "://", host, ':', state->port, '/', path);
+}
 
 void WebServer::misbehave(Fault fault, std::string in_paths) {
     const std::lock_guard lock(state->guard);

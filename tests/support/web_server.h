@@ -11,8 +11,10 @@ namespace corvantis {
 class WebServer {
 public:
     enum class Fault { none, not_found, server_error, stall, short_body, long_body, wrong_bytes, redirect_to_file };
+    // A self-signed server speaks HTTPS with a certificate for loopback that no authority vouches for.
+    enum class Security { plain, self_signed };
 
-    explicit WebServer(std::filesystem::path folder);
+    explicit WebServer(std::filesystem::path folder, Security security = Security::plain);
     ~WebServer();
 
     std::string url(const std::string& path = "") const;
