@@ -1,5 +1,6 @@
 #include "services/age/obj_age_input_list.h"
 
+#include <algorithm>
 #include "runtime/base/clock.h"
 #include "runtime/graphics/draw.h"
 #include "runtime/text/text.h"
@@ -15,6 +16,17 @@ namespace {
 constexpr TextStyle fnt_age{.size = 56};
 constexpr Vec2 drag_area_size{180, 200};
 constexpr double longest_tap = 10;  // how far a finger may stray
+constexpr double label_span = 260;  // from where the Cancel label starts to where the OK label ends
+constexpr double label_gap = 30;
+
+TextStyle label_style(bool ok) { return {.size = 30, .bold = ok}; }
+
+// Both labels at one size, small enough that a long pair, such as the French one, never meets in the middle.
+double label_scale() {
+    const double both =
+        text_size(age_texts().cancel, label_style(false)).x + text_size(age_texts().ok, label_style(true)).x;
+    return std::min(1.0, (label_span - label_gap) / both);
+}
 
 }  // namespace
 
@@ -104,9 +116,11 @@ void obj_age_input_btn::on_press() {
 // Each label ends at the panel's edge and grows towards the middle.
 void obj_age_input_btn::on_draw() {
     const bool ok = type == Type::ok;
-    draw_text(ok ? age_texts().ok : age_texts().cancel, {.size = 30, .width = ok ? 120.0 : 170.0, .bold = ok},
-              {.position = position + Vec2{ok ? 45.0 : -45.0, -2}, .tint = rgb_to_bgr(0x46B3F3)},
-              {ok ? 1.0 : 0.0, 0.5});
+    const double shrink = label_scale();
+    draw_text(
+        ok ? age_texts().ok : age_texts().cancel, label_style(ok),
+        {.position = position + Vec2{ok ? 45.0 : -45.0, -2}, .scale = {shrink, shrink}, .tint = rgb_to_bgr(0x46B3F3)},
+        {ok ? 1.0 : 0.0, 0.5});
 }
 
 }  // namespace corvantis
