@@ -115,6 +115,10 @@ Answer obey(HeadlessGame& game, Words words) {
         command == "down" ? game.finger_down(words.point(), finger) : game.finger_move(words.point(), finger);
     } else if (command == "up") {
         game.finger_up(words.finger());
+    } else if (command == "wheel") {
+        input().turn_wheel(words.next<int>("a number of notches"));
+    } else if (command == "middle") {
+        input().set_middle_button(words.next<std::string>("down or up") == "down");
     } else if (command == "key") {
         key(game, words.rest());
     } else if (command == "suspend") {

@@ -15,8 +15,8 @@ void obj_empty::on_wheel(int notches) {
     dlog_ext(*this, depth);
 }
 
-void obj_empty::on_draw() {
-    draw_self();
+// Over everything, or the vehicle in front of the picture would hide it.
+void obj_empty::on_draw_end() {
     if (!input().key_held(Key::shift)) return;
 
     draw_text(cat("X: ", position.x, " Y: ", position.y), {.size = 16}, {position + Vec2{0, 20}}, anchors::top_left);

@@ -10,7 +10,7 @@ namespace corvantis {
 class obj_empty : public Instance {
 private:
     void on_wheel(int notches) override;
-    void on_draw() override;
+    void on_draw_end() override;
 };
 
 Ref<obj_empty> create_obj_sprite(std::string_view name, std::string_view path, Vec2 position, double depth = 99);
