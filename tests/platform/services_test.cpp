@@ -65,6 +65,28 @@ TEST_F(Services, AnalyticsKeepsWhatWasNotDeliveredWithinBounds) {
     EXPECT_EQ(folders.read_data("analytics.jsonl"), "");
 }
 
+TEST(Analytics, NestsEachValueInTheOneBeforeAndPassesEveryTextUnchanged) {
+    const struct {
+        std::vector<std::string> values;
+        std::string text;
+    } events[] = {
+        {{}, ""},
+        {{"total"}, R"({"total":""})"},
+        {{"spent_time", "4"}, R"({"spent_time":"4"})"},
+        {{"language_selection", "has_inet", "reached_menu"}, R"({"language_selection":{"has_inet":"reached_menu"}})"},
+        {{"g5_truck", "target_action", "total_tap", "total", "9"},
+         R"({"g5_truck":{"target_action":{"total_tap":{"total":"9"}}}})"},
+        {{"say \"hi\"", "a\\b\n"}, R"({"say \"hi\"":"a\\b\n"})"},
+    };
+    for (const auto& event : events) {
+        const std::string text = parameter_text(event.values);
+        EXPECT_EQ(text, event.text);
+        if (!text.empty()) {
+            EXPECT_EQ(Json::parse(text).value_or(Json()).dump(), text);
+        }
+    }
+}
+
 TEST_F(Services, RemoteConfigurationKeepsTheLastGoodDocument) {
     settings.remote_config_url = server.url("config");
     for (const auto& [document, fetched] : {std::pair{R"({"a": 5, "b": "x"})", 1}, {"<html>", 0}}) {
