@@ -11,6 +11,15 @@
 namespace corvantis {
 namespace {
 
+double loudness_of(SoundKind kind) {
+    switch (kind) {
+        case SoundKind::effect: return effect_loudness;
+        case SoundKind::loop: return loop_loudness;
+        case SoundKind::music: return music_loudness;
+    }
+    return 0;
+}
+
 Samples compiled(const SoundAsset& asset) {
     return read_audio(compiled_dir() / "content" / asset.file, 44100, asset.kind == SoundKind::music ? 2 : 1);
 }
@@ -44,7 +53,7 @@ TEST(CompiledSounds, EveryAssetIsThereAtItsLoudnessUnclippedAndLoopsJoin) {
         const Samples sound = compiled(asset);
         const bool is_music = asset.kind == SoundKind::music;
 
-        EXPECT_NEAR(loudness(sound), is_music ? music_loudness : effect_loudness, 3);
+        EXPECT_NEAR(loudness(sound), loudness_of(asset.kind), 3);
         EXPECT_LT(sound.peak(), 0.95F);
         EXPECT_GE(sound.seconds(), is_music ? 45 : 0.1);
         if (asset.kind == SoundKind::effect) {

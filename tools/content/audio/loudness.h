@@ -7,6 +7,7 @@ namespace corvantis {
 // In LUFS. The voice always leads.
 inline constexpr double speech_loudness = -16;
 inline constexpr double effect_loudness = -20;
+inline constexpr double loop_loudness = -22;  // a loop goes on for as long as the child likes, under the hints
 inline constexpr double music_loudness = -26;
 
 // Integrated loudness in LUFS; minus infinity for silence. A click is measured over the meter's shortest stretch, 0.4

@@ -27,7 +27,6 @@ constexpr Asset catalogue[] = {
 
 constexpr float effect_quality = 0.0F;
 constexpr float music_quality = 0.1F;
-constexpr double loop_loudness = effect_loudness - 2;  // a loop goes on for as long as the child likes, under the hints
 
 std::string sound_code() { return cat(code_version("audio"), code_version("sounds")); }
 
