@@ -10,7 +10,7 @@ namespace corvantis {
 namespace {
 
 constexpr double meter_block_seconds = 0.4;
-constexpr float peak_ceiling = 0.7F;  // Vorbis overshoots by a decibel or two
+constexpr float peak_ceiling = 0.63F;  // Vorbis overshoots by up to three decibels, most on a voice
 constexpr double limiter_attack_seconds = 0.01;
 constexpr double limiter_release_seconds = 0.08;
 constexpr int limiter_rounds = 3;  // limiting takes loudness away, and making that up raises the peaks again
