@@ -61,18 +61,22 @@ TEST(Parade, TheVehiclesLineUpWithTheirGapsAndBalloons) {
     EXPECT_EQ(count<obj_parade_bubble>(), 14);
 }
 
-TEST(Parade, EveryHouseClosesOnEveryScreen) {
-    for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1440, 575}}) {
-        for (const int house : house_list) {
-            SCOPED_TRACE(cat("house ", house, ", width ", screen.x));
-            TestGame game{closing(house), finished(house), on_screen(screen.x, screen.y)};
-            ASSERT_TRUE(
-                (Child{game, Style::eager, 1}.play_until([] { return exists<obj_parade_boom>(); }, seconds(60))));
-            EXPECT_EQ(count<obj_parade_boom>(), 4);
-            EXPECT_FALSE(exists<obj_parade_bubble>());
-            EXPECT_NEAR(game.run_until([] { return exists<obj_win_end>(); }), seconds(2.5), 2);
-            game.run_until_room(rm_menu_stage);
-            EXPECT_THAT(game.missing, IsEmpty());
+TEST(Parade, EveryHouseClosesForANewcomerAndAVeteranOnEveryScreen) {
+    for (const bool tutorials_done : {false, true}) {
+        for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1440, 575}}) {
+            for (const int house : house_list) {
+                SCOPED_TRACE(cat("house ", house, ", width ", screen.x, tutorials_done ? ", veteran" : ", first run"));
+                TestGame game{closing(house), finished(house), on_screen(screen.x, screen.y),
+                              tutorials_done ? TestOption{veteran} : [](TestSetup&) {}};
+                // The newcomer waits to be shown.
+                Child child{game, tutorials_done ? Style::eager : Style::idle, 1};
+                ASSERT_TRUE(child.play_until([] { return exists<obj_parade_boom>(); }, seconds(60)));
+                EXPECT_EQ(count<obj_parade_boom>(), 4);
+                EXPECT_FALSE(exists<obj_parade_bubble>());
+                EXPECT_NEAR(game.run_until([] { return exists<obj_win_end>(); }), seconds(2.5), 2);
+                game.run_until_room(rm_menu_stage);
+                EXPECT_THAT(game.missing, IsEmpty());
+            }
         }
     }
 }

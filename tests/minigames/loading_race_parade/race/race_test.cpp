@@ -12,17 +12,14 @@ namespace {
 
 using enum obj_pedal::Role;
 
-constexpr std::pair<int, int> races[] = {{0, 1}, {0, 4},  {0, 8},  {0, 11}, {0, 12}, {1, 1}, {1, 6}, {2, 2},  {2, 5},
-                                         {2, 9}, {2, 11}, {2, 12}, {3, 3},  {3, 6},  {4, 5}, {4, 8}, {4, 10}, {4, 11}};
-
 class EveryRace : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(EveryRace, IsFinishedByANewcomerAndAVeteranOnAnyScreen) {
     const auto [house, stage] = GetParam();
     for (const int tutorial_done : {0, 1}) {
-        for (const double width : {1024, 1920}) {
+        for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1440, 575}}) {
             TestGame game{at_stage(house, stage, rm_gm_racing), with_setting("tutor_race", tutorial_done),
-                          on_screen(width, 768)};
+                          on_screen(screen.x, screen.y)};
             Child child{game, tutorial_done ? Style::eager : Style::idle, 1};
 
             ASSERT_TRUE(child.play_until([] { return race().finished_game; }));

@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "minigames/loading_race_parade/race/road/obj_bg_road_race.h"
@@ -27,6 +28,25 @@ void expect_sound_sequence() {
     }
 }
 
+// The booster of a group takes the entry just before its first coin; the ramp's own booster stands aside.
+void expect_boosters_lead_second_and_fourth_group() {
+    for (const int group : {1, 3}) {
+        SCOPED_TRACE(cat("coin group ", group));
+        double first_coin = std::numeric_limits<double>::max();
+        for (const obj_prep& item : each<obj_prep>()) {
+            if (item.mode == Mode::colect && item.coin_index == group)
+                first_coin = std::min(first_coin, item.position.x);
+        }
+        const obj_prep* before = nullptr;
+        for (const obj_prep& item : each<obj_prep>()) {
+            const bool closer = !before || item.position.x > before->position.x;
+            if (!item.visual_speedster && item.position.x < first_coin && closer) before = &item;
+        }
+        ASSERT_NE(before, nullptr);
+        EXPECT_EQ(before->mode, Mode::speed);
+    }
+}
+
 void expect_sound_items() {
     std::set<double> places;
     std::array<int, 5> coins{};
@@ -52,6 +72,19 @@ void expect_sound_items() {
     };
     EXPECT_THAT(number_of(Mode::speed), testing::AllOf(testing::Ge(2), testing::Le(7)));
     EXPECT_EQ(number_of(Mode::box), 9);
+    expect_boosters_lead_second_and_fourth_group();
+}
+
+// Every piece meets its neighbours on level road, and the road runs on level beyond both ends.
+void expect_level_joins() {
+    constexpr double level_road = 380;
+    std::vector<Rect> spans;
+    for (const obj_bg_road_race& piece : each<obj_bg_road_race>()) spans.push_back(piece.span());
+    for (std::size_t piece = 1; piece < spans.size(); ++piece) {
+        EXPECT_NEAR(race().get_point_in_road(spans[piece].left), level_road, tolerance) << "join " << piece;
+    }
+    EXPECT_NEAR(race().get_point_in_road(spans.front().left - 600), level_road, tolerance);
+    EXPECT_NEAR(race().get_point_in_road(spans.back().right + 600), level_road, tolerance);
 }
 
 bool road_is_painted() {
@@ -65,10 +98,15 @@ TEST_P(RandomRoads, KeepTheRulesAndCanBeDrivenToTheEnd) {
     constexpr int seeds_per_batch = 25;
     for (int seed = GetParam() * seeds_per_batch; seed < (GetParam() + 1) * seeds_per_batch; ++seed) {
         SCOPED_TRACE(seed);
-        TestGame game{at_stage(0, 1, rm_gm_racing), veteran, with_seed(seed), on_screen(seed % 2 ? 1024 : 1920, 768)};
+        // Each race of the game in turn, so that every start and finish piece is driven, on both shapes of screen.
+        const auto [house, stage] = races[seed % std::size(races)];
+        const bool wide = seed / std::size(races) % 2 == 1;
+        TestGame game{at_stage(house, stage, rm_gm_racing), veteran, with_seed(seed),
+                      wide ? on_screen(1440, 575) : on_screen(1024, 768)};
         game.run_until([] { return exists<obj_prep>(); });
         expect_sound_sequence();
         expect_sound_items();
+        expect_level_joins();
 
         hold(game, obj_pedal::Role::forward);
         int bad_frames = 0;
