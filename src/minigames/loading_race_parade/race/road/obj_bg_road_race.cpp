@@ -116,6 +116,12 @@ void obj_bg_road_race::throw_vehicle() const {
     }
 }
 
+// Its picture is taken up well before it comes into sight and decodes aside meanwhile; drawn any sooner, the frame
+// would have to wait for it.
+void obj_bg_road_race::on_draw() {
+    if (span().overlaps(camera())) draw_self();
+}
+
 void obj_bg_road_race::on_draw_end() { draw_sprite(bol_spr, 0, {position - Vec2{joker_road, 0}, scale}); }
 
 }  // namespace corvantis

@@ -24,6 +24,7 @@ public:
 private:
     void on_step() override;
     void on_end_step() override;
+    void on_draw() override;
     void on_draw_end() override;
 
     bool near_camera() const;
