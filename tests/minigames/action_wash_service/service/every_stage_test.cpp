@@ -1,3 +1,7 @@
+#include <set>
+#include <string>
+#include <utility>
+
 #include "harness/test_game.h"
 #include "playtest/child.h"
 #include "runtime/base/random.h"
@@ -5,37 +9,65 @@
 #include "runtime/world/queries.h"
 #include "shell/kit/stages/stage_rows.h"
 #include "shell/kit/support/maths.h"
+#include "shell/screens/hints/hint.h"
+#include "shell/screens/hints/obj_help_drag.h"
 #include "shell/screens/pause/obj_PauseBtn.h"
 #include "shell/screens/stage_end/obj_win_end.h"
 
 namespace corvantis {
 namespace {
 
-// A game that is paused or suspended by turns, whatever the child is in the middle of.
+// What a child can tell apart on the screen: what is there, what each thing is doing, what is held, what a hand shows.
+std::set<std::string> phase() {
+    std::set<std::string> parts;
+    for (const Instance& each : each<Instance>()) {
+        if (each.persistent) continue;
+
+        std::string part = cat(typeid(each).name(), " ", each.skeleton().animation());
+        if (const auto* item = dynamic_cast<const HintItem*>(&each)) part += cat(item->md, item->busy);
+        if (const auto* hand = dynamic_cast<const Hint*>(&each)) part += cat(hand->demonstrates());
+        parts.insert(std::move(part));
+    }
+    return parts;
+}
+
+// A game that is paused or suspended, by turns, as soon as it shows something new and every few seconds besides,
+// whatever the child is in the middle of.
 class InterruptedGame : public TestGame {
 public:
-    using TestGame::TestGame;
+    InterruptedGame(std::initializer_list<TestOption> options, bool pause_first)
+        : TestGame(options), pausing(pause_first) {}
+
+    std::size_t phases_seen() const { return seen.size(); }
+    int demonstrations_cut = 0;
 
 private:
     void run_frame() override {
         TestGame::run_frame();
-        if (interrupting || exists<obj_win_end>() || ++frames % interval != 0) return;
+        if (interrupting || room() != rm_wash || exists<obj_win_end>()) return;
+
+        const bool new_phase = seen.insert(phase()).second;
+        if (!new_phase && ++frames % interval != 0) return;
 
         interrupting = true;
-        if (frames / interval % 2 == 0) {
-            suspend_and_resume();
-        } else {
+        if (exists<Hint>(&Hint::demonstrates)) ++demonstrations_cut;
+        if (pausing) {
             // The end of the stage calls off a pause that is asked for at the same moment.
             tap(find<obj_PauseBtn>()->position, 1);
             run_until([] { return room() == rm_pause || exists<obj_win_end>(); });
             if (room() == rm_pause) unpause();
+        } else {
+            suspend_and_resume();
         }
+        pausing = !pausing;
         interrupting = false;
     }
 
-    static constexpr int interval = 149;  // leaves time for one sweep of the foam gun
+    static constexpr int interval = 337;  // out of step with the hints, which the idle child waits for
 
+    std::set<std::set<std::string>> seen;
     int frames = 0;
+    bool pausing;
     bool interrupting = false;
 };
 
@@ -51,12 +83,18 @@ TEST(WashRoom, FingersFinishEveryWashAndEveryServiceThroughPausesAndSuspensions)
                 for (const auto sound : {sound_on, sound_off}) {
                     SCOPED_TRACE(
                         cat(house, ":", stage, " veteran ", experience == veteran, " sound ", sound == sound_on));
-                    InterruptedGame game{at_stage(house, stage, rm_wash), experience, sound};
-                    Child child{game, Style::eager, 1};
+                    // With and without sound the turns start the other way round, so most phases get both.
+                    InterruptedGame game{{at_stage(house, stage, rm_wash), experience, sound}, sound == sound_off};
+                    // A first run waits for each hint, so that every demonstration is shown and interrupted.
+                    Child child{game, experience == veteran ? Style::eager : Style::idle, 1};
 
                     EXPECT_TRUE(child.play_until([] { return exists<obj_win_end>(); }, seconds(200)));
                     EXPECT_THAT(game.actions(), Contains("exit").Times(1));
                     EXPECT_THAT(game.missing, IsEmpty());
+                    EXPECT_GT(game.phases_seen(), 4U);
+                    if (experience == first_run) {
+                        EXPECT_GT(game.demonstrations_cut, 0);
+                    }
                 }
             }
         }
