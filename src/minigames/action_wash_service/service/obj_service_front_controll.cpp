@@ -80,6 +80,8 @@ void obj_service_front_controll::task_done() {
 
 void obj_service_front_controll::clear_tools() {
     corner = ToolCorner::none;
+    // A phrase about the tools that go would otherwise bring a hand for the next task's tool, beside its own.
+    for (obj_fsnd& phrase : each<obj_fsnd>()) phrase.callback = {};
     destroy_all<Hint>();
     destroy_all<TaskPart>();
     cancel_alarm(praise);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -40,12 +41,14 @@ public:
 
     std::size_t phases_seen() const { return seen.size(); }
     int demonstrations_cut = 0;
+    int most_hands = 0;  // shown at the same time
 
 private:
     void run_frame() override {
         TestGame::run_frame();
         if (interrupting || room() != rm_wash || exists<obj_win_end>()) return;
 
+        most_hands = std::max(most_hands, count<Hint>());
         const bool new_phase = seen.insert(phase()).second;
         if (!new_phase && ++frames % interval != 0) return;
 
@@ -92,6 +95,7 @@ TEST(WashRoom, FingersFinishEveryWashAndEveryServiceThroughPausesAndSuspensions)
                     EXPECT_THAT(game.actions(), Contains("exit").Times(1));
                     EXPECT_THAT(game.missing, IsEmpty());
                     EXPECT_GT(game.phases_seen(), 4U);
+                    EXPECT_LE(game.most_hands, 1);
                     if (experience == first_run) {
                         EXPECT_GT(game.demonstrations_cut, 0);
                     }

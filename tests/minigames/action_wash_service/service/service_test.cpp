@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,6 @@ bool finish(TestGame& game, Style style = Style::eager) {
 // As the developers' menu does it.
 void switch_to(TestGame& game, ServiceTask task) {
     game.run_until([] { return !exists<obj_swap_room>(); });
-    destroy_all<obj_fsnd>();
     service().try_task(task);
     game.events.clear();
 }
@@ -116,6 +116,23 @@ TEST(Service, ADemonstrationCutShortLetsGoOfItsToolAndTheHintsGoOn) {
 
         EXPECT_FALSE(exists<ServiceTool>(&ServiceTool::md));
         EXPECT_FALSE(game.wait_for<Hint>()->demonstrates());
+    }
+}
+
+// The phrase of the task that was cleared away would bring a second hand.
+TEST(Service, ATaskChosenDuringAHintPhraseGetsOneHandAtATime) {
+    for (const ServiceTask task : all_tasks) {
+        SCOPED_TRACE(task_row(task).name);
+        TestGame game{at_pistons};
+        game.run_until(phrase_playing);
+        switch_to(game, task);
+
+        int most = 0;
+        for (int frame = 0; frame < seconds(15); ++frame) {
+            game.step();
+            most = std::max(most, count<Hint>());
+        }
+        EXPECT_EQ(most, 1);
     }
 }
 
