@@ -77,26 +77,34 @@ private:
 void sound_on(TestSetup&) {}
 void first_run(TestSetup&) {}
 
+struct Player {
+    void (*experience)(TestSetup&);
+    Style style;
+};
+
+// A first run by a child who waits for each hint sees every demonstration, and has it cut short; one who acts at once
+// may leave none to see.
+constexpr Player players[] = {{first_run, Style::idle}, {first_run, Style::eager}, {veteran, Style::eager}};
+
 TEST(WashRoom, FingersFinishEveryWashAndEveryServiceThroughPausesAndSuspensions) {
     for (const int house : house_list) {
         for (int stage = 0; stage < get_stages_cnt(house); ++stage) {
             if (!any_equals(house_rows[house].stages[stage].ending, StageEnding::wash, StageEnding::service)) continue;
 
-            for (const auto experience : {first_run, veteran}) {
+            for (const auto [experience, style] : players) {
                 for (const auto sound : {sound_on, sound_off}) {
-                    SCOPED_TRACE(
-                        cat(house, ":", stage, " veteran ", experience == veteran, " sound ", sound == sound_on));
+                    SCOPED_TRACE(cat(house, ":", stage, " veteran ", experience == veteran, " idle ",
+                                     style == Style::idle, " sound ", sound == sound_on));
                     // With and without sound the turns start the other way round, so most phases get both.
                     InterruptedGame game{{at_stage(house, stage, rm_wash), experience, sound}, sound == sound_off};
-                    // A first run waits for each hint, so that every demonstration is shown and interrupted.
-                    Child child{game, experience == veteran ? Style::eager : Style::idle, 1};
+                    Child child{game, style, 1};
 
                     EXPECT_TRUE(child.play_until([] { return exists<obj_win_end>(); }, seconds(200)));
                     EXPECT_THAT(game.actions(), Contains("exit").Times(1));
                     EXPECT_THAT(game.missing, IsEmpty());
                     EXPECT_GT(game.phases_seen(), 4U);
                     EXPECT_LE(game.most_hands, 1);
-                    if (experience == first_run) {
+                    if (style == Style::idle) {
                         EXPECT_GT(game.demonstrations_cut, 0);
                     }
                 }
