@@ -41,6 +41,7 @@ public:
 
     std::size_t phases_seen() const { return seen.size(); }
     int demonstrations_cut = 0;
+    int hints_cut = 0;
     int most_hands = 0;  // shown at the same time
 
 private:
@@ -54,6 +55,7 @@ private:
 
         interrupting = true;
         if (exists<Hint>(&Hint::demonstrates)) ++demonstrations_cut;
+        if (exists<Hint>()) ++hints_cut;
         if (pausing) {
             // The end of the stage calls off a pause that is asked for at the same moment.
             tap(find<obj_PauseBtn>()->position, 1);
@@ -82,9 +84,10 @@ struct Player {
     Style style;
 };
 
-// A first run by a child who waits for each hint sees every demonstration, and has it cut short; one who acts at once
-// may leave none to see.
-constexpr Player players[] = {{first_run, Style::idle}, {first_run, Style::eager}, {veteran, Style::eager}};
+// A child who waits for each hint sees every demonstration of a first run, and every hint of a later one, and has them
+// cut short; one who acts at once may leave none to see.
+constexpr Player players[] = {
+    {first_run, Style::idle}, {first_run, Style::eager}, {veteran, Style::idle}, {veteran, Style::eager}};
 
 TEST(WashRoom, FingersFinishEveryWashAndEveryServiceThroughPausesAndSuspensions) {
     for (const int house : house_list) {
@@ -105,7 +108,7 @@ TEST(WashRoom, FingersFinishEveryWashAndEveryServiceThroughPausesAndSuspensions)
                     EXPECT_GT(game.phases_seen(), 4U);
                     EXPECT_LE(game.most_hands, 1);
                     if (style == Style::idle) {
-                        EXPECT_GT(game.demonstrations_cut, 0);
+                        EXPECT_GT(experience == veteran ? game.hints_cut : game.demonstrations_cut, 0);
                     }
                 }
             }
