@@ -108,6 +108,26 @@ TEST(FieldScene, ASceneThatCannotBeShownEndsAsIfItHadBeenPlayed) {
     game.run_until([] { return room() != rm_action_lvl; }, 2);
 }
 
+// Also the scene of house 0 stage 4, which the stage's own chain never reaches: its race ends the stage.
+TEST(FieldScene, EverySceneEndsOnTapsAloneWithNothingMissing) {
+    for (const auto [house, stage] : all_stages()) {
+        SCOPED_TRACE(cat(get_name_chapter(house), " stage ", stage));
+        TestGame game{at_stage(house, stage, rm_action_lvl), veteran};
+        const auto reported = [&](std::string_view action) {  // by the scene, not by the race within it
+            return std::ranges::count_if(game.reports(), [&](const std::string& report) {
+                return report.find(cat(" target_action ", action)) != std::string::npos;
+            });
+        };
+        const int actions = static_cast<int>(first<obj_stage_anim>()->skeleton().animation_names().size()) / 2 + 1;
+        Child child{game, Style::eager, 1};
+        child.house = house;
+        child.stage = stage;
+        ASSERT_TRUE(child.play_until([&] { return reported("exit") > 0; }));
+        EXPECT_EQ(reported("tap_action"), actions - 1);
+        EXPECT_THAT(game.missing, IsEmpty());
+    }
+}
+
 TEST(FieldScene, EveryQueuedSoundExists) {
     TestGame game;
     for (const auto [house, stage] : all_stages()) {
