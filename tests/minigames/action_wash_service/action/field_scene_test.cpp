@@ -118,7 +118,8 @@ TEST(FieldScene, EverySceneEndsOnTapsAloneWithNothingMissing) {
                 return report.find(cat(" target_action ", action)) != std::string::npos;
             });
         };
-        const int actions = static_cast<int>(first<obj_stage_anim>()->skeleton().animation_names().size()) / 2 + 1;
+        const auto actions = std::ranges::count_if(first<obj_stage_anim>()->skeleton().animation_names(),
+                                                   [](const auto& name) { return name.starts_with("action_"); });
         Child child{game, Style::eager, 1};
         child.house = house;
         child.stage = stage;
