@@ -142,6 +142,7 @@ TEST(ContentCompiler, NamesTheFileTheLineAndTheFault) {
         {"a.svg", picture_of("\n<use href='#sun' repeat='many'/>"), 2, "many"},
         {"a.svg", picture_of("\n<g id='a'><use href='#a'/></g>"), 2, "uses itself"},
         {"a.svg", picture_of("\n<output path='../a.png'/>"), 2, "path"},
+        {"a.svg", picture_of("\n<g id='arm' pivot='4'/>"), 2, "x and a y"},
         {"a.rig", "// a goat\npart a #goat", 2, "goat"},
         {"a.rig", "part a #sun\npart a #barn", 2, "already"},
         {"a.rig", "part a #sun at 1 2 \\\n  sideways", 1, "sideways"},

@@ -25,6 +25,14 @@ const Names group_elements{"svg", "symbol", "output", "frame"};
 const Names unplaced_elements{"defs",   "linearGradient", "radialGradient", "clipPath", "mask",  "pattern", "filter",
                               "marker", "symbol",         "output",         "frame",    "title", "desc",    "metadata"};
 
+// The marks that rigs and puzzles read, with how many numbers each holds: a short one would move a pivot or a piece.
+struct CountedMark {
+    std::string_view name;
+    std::size_t numbers;
+};
+constexpr CountedMark counted_marks[] = {{"pivot", 2}, {"centre", 2}, {"anchor", 2}, {"tank-cap", 2},
+                                         {"wheel", 1}, {"piece", 1},  {"index", 1},  {"depth", 1}};
+
 constexpr std::size_t definition_id_length = 13;
 constexpr double most_copies = 20000;
 
@@ -38,6 +46,14 @@ std::string take(pugi::xml_node element, const char* name) {
     std::string value = element.attribute(name).value();
     element.remove_attribute(name);
     return value;
+}
+
+void check_count(SvgNode source, std::string_view name) {
+    const auto* mark = std::ranges::find(counted_marks, name, &CountedMark::name);
+    if (mark == std::end(counted_marks)) return;
+    if (source.file->numbers(source.node, mark->name.data()).size() == mark->numbers) return;
+    throw source.file->error_at(source.node,
+                                cat(name, mark->numbers == 2 ? " wants an x and a y" : " wants one number"));
 }
 
 // A <use> is moved by its x and y after its transform.
@@ -169,6 +185,7 @@ void Drawing::copy_attributes(SvgNode source, pugi::xml_node target, const Varia
     const bool became_group = std::string_view(source.node.name()) != target.name();
     for (const auto attribute : source.node.attributes()) {
         const std::string_view name = attribute.name();
+        check_count(source, name);
         const bool is_link = name == "href" || name == "xlink:href";
         if (among(variation_attributes, name) || among(repeat_attributes, name)) continue;
         if (became_group && (is_link || name == "x" || name == "y" || among(file_attributes, name))) continue;
