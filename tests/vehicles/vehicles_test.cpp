@@ -192,10 +192,14 @@ TEST_P(Vehicle, PiecesOnTheirSlotsTurnIntoTheSkeleton) {
     EXPECT_LT(slots.shape_difference(pose), unnoticeable);
 }
 
+bool backs_under_the_crane(const std::string& key) { return loads.contains(key) && key != "g20_fair_truck"; }
+
 TEST_P(Vehicle, HasEveryNameThatTheRoomsAskFor) {
-    for (const auto* name : {"__setup", "action", "parade", "blinking_", "boost_"}) {
-        EXPECT_TRUE(skeleton.find_animation(name)) << name;
-    }
+    std::vector<std::string> animations{"__setup", "action", "parade", "blinking_", "boost_"};
+    if (backs_under_the_crane(kind.key)) animations.emplace_back("stock_backward");
+    if (kind.key == "g5_truck") animations.insert(animations.end(), {"stock_idle", "stock_action"});
+    for (const auto& name : animations) EXPECT_TRUE(skeleton.find_animation(name)) << name;
+
     std::vector<std::string> slots{"shadow"};
     slots.insert(slots.end(), cargo_slots.begin(), cargo_slots.end());
     slots.insert(slots.end(), wheel_slots.begin(), wheel_slots.end());
@@ -235,10 +239,12 @@ TEST_P(Vehicle, DrivesAsTheRoomsExpect) {
     EXPECT_GT(wheel_at("wheel-1", "action", skeleton.find_animation("action")->frames - 1).origin.x - 200,
               beyond_widest_view);
 
-    if (!loads.contains(kind.key) || kind.key == "g20_fair_truck") return;
+    if (!backs_under_the_crane(kind.key)) return;
+    const auto* backing_in = skeleton.find_animation("stock_backward");
+    ASSERT_TRUE(backing_in);
     const TestScreen standing = unloaded("__setup", 0);
     EXPECT_GT(box_at("stock_backward", 0).left, 800);
-    EXPECT_GE(skeleton.find_animation("stock_backward")->frames, 80);
+    EXPECT_GE(backing_in->frames, 80);
     EXPECT_LT(unloaded("stock_backward", 79).colour_difference(standing), unnoticeable);
     if (kind.key != "g5_truck") return;
     EXPECT_LT(unloaded("stock_idle", 0).colour_difference(standing), unnoticeable);
