@@ -4,6 +4,7 @@
 
 #include "audio/samples.h"
 #include "runtime/base/temp_dir.h"
+#include "sounds/midi.h"
 #include "sounds/mixer.h"
 #include "sounds/sound_jobs.h"
 
@@ -33,6 +34,13 @@ TEST(SoundRecipe, AMistakeIsReportedWithItsLine) {
         };
         EXPECT_THAT(compile, ThrowsMessage<SourceError>(HasSubstr(mistake.second)));
     }
+}
+
+TEST(Tune, AMistakeIsReportedAtItsLine) {
+    const auto play = [] {
+        play_tune("X:1\nM:4/4\nL:1/8\nQ:1/4=120\nK:C\nCDEF GABc|\nCD]]EF GABc|\n", "sounds/a.abc");
+    };
+    EXPECT_THAT(play, ThrowsMessage<SourceError>(HasSubstr("content/sounds/a.abc:7: Error in line-char 7-2")));
 }
 
 TEST(SoundRecipe, ASceneSoundAndItsCuesFollowTheLengthOfTheAction) {

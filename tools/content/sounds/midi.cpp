@@ -7,6 +7,7 @@
 
 #include "audio/run_tool.h"
 #include "frame/files.h"
+#include "frame/source_error.h"
 #include "runtime/base/strings.h"
 #include "runtime/base/temp_dir.h"
 #include "sounds/editing.h"
@@ -17,16 +18,36 @@ namespace {
 constexpr auto sound_font = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 constexpr int ticks_per_beat = 480;  // as abc2midi writes them
 
+// abc2midi's complaints, such as "Error in line-char 8-7 : Chord already finished", and the line of the first.
+struct Complaints {
+    std::string text;
+    int line = 1;
+};
+
+Complaints complaints_in(const std::string& remarks) {
+    Complaints found;
+    std::istringstream lines{remarks};
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("Error") == std::string::npos && line.find("Warning") == std::string::npos) continue;
+        if (std::smatch place; found.text.empty() && std::regex_search(line, place, std::regex{"line-char ([0-9]+)"})) {
+            found.line = std::stoi(place[1]);
+        }
+        found.text += cat(found.text.empty() ? "" : "\n", line);
+    }
+    return found;
+}
+
 class Performance {
 public:
-    explicit Performance(const std::string& abc) {
+    // A score from a source is blamed on that source, at the line of its first fault.
+    explicit Performance(const std::string& abc, std::string_view source = {}) {
         const auto score = folder.path() / "score.abc";
         write_bytes(score, abc);
         // abc2midi plays on through its errors, and a short bar would put one voice out of step for good.
-        const std::string remarks = run_tool({"abc2midi", score.string(), "-o", midi});
-        if (remarks.find("Error") != std::string::npos || remarks.find("Warning") != std::string::npos) {
-            throw std::runtime_error(remarks);
-        }
+        const Complaints complaints = complaints_in(run_tool({"abc2midi", score.string(), "-o", midi}));
+        if (complaints.text.empty()) return;
+        if (source.empty()) throw std::runtime_error(complaints.text);
+        throw SourceError(source, complaints.line, complaints.text);
     }
 
     Samples record(int channels, const SoxEffects& effects) const {
@@ -72,8 +93,8 @@ Samples play_notes(std::string_view instrument, std::string_view notes) {
     return performance.record(1, {"reverse", "silence", "1", "1s", "-80d", "reverse"});
 }
 
-Samples play_tune(const std::string& abc) {
-    const Performance performance{abc};
+Samples play_tune(const std::string& abc, std::string_view source) {
+    const Performance performance{abc, source};
     Samples tune = performance.record(2, {"highpass", "40", "treble", "-4", "5000", "lowpass", "10000"});
     wrap_round(tune, performance.beats() * beat_seconds(abc));
     return tune;

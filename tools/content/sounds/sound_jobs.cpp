@@ -73,7 +73,7 @@ Job tune_job(const Sources& sources, const std::string& path) {
             .inputs = [&sources, score] { return cat(sound_code(), sources.read(score)); },
             .make =
                 [&sources, score, path](const fs::path& out) {
-                    Samples tune = play_tune(sources.read(score));
+                    Samples tune = play_tune(sources.read(score), score);
                     master(tune, music_loudness);
                     write_bytes(out / path, encode_ogg(tune, music_quality));
                 }};
