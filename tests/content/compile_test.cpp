@@ -129,6 +129,15 @@ TEST(ContentCompiler, OneSourceGivesSeveralPicturesAndStrips) {
     EXPECT_THAT((std::array{strip.at(1, 1), strip.at(11, 1), strip.at(18, 8)}), ElementsAre(red, blue, red));
 }
 
+TEST(ContentCompiler, ReadsEveryShortHandOfAnOutline) {
+    Workshop shop;
+    write_farm(shop);
+    shop.write("a.svg",
+               picture_of("<path d='M-2.5.5l2-3h1V4a5 5 0 011 1q1 1 2 0t1 1s1 1 2 2c1 1 1 1 2 2zm1,1 1e1,2E-1+3 4Z'/>"
+                          "<path d=''/>"));
+    EXPECT_THAT(shop.compile().errors, IsEmpty());
+}
+
 TEST(ContentCompiler, NamesTheFileTheLineAndTheFault) {
     struct Case {
         std::string file;
@@ -143,6 +152,10 @@ TEST(ContentCompiler, NamesTheFileTheLineAndTheFault) {
         {"a.svg", picture_of("\n<g id='a'><use href='#a'/></g>"), 2, "uses itself"},
         {"a.svg", picture_of("\n<output path='../a.png'/>"), 2, "path"},
         {"a.svg", picture_of("\n<g id='arm' pivot='4'/>"), 2, "x and a y"},
+        {"a.svg", picture_of("\n<path d='M0 0h4v'/>"), 2, "v takes 1"},
+        {"a.svg", picture_of("\n<path d='M0 0l4 4 4q2 2 0 4'/>"), 2, "l takes 2"},
+        {"a.svg", picture_of("\n<path d='M0 0L4 4k'/>"), 2, "\"k\" is no command"},
+        {"a.svg", picture_of("\n<path d='M0 0a2 2 0 1 2 4 4'/>"), 2, "no number"},
         {"a.rig", "// a goat\npart a #goat", 2, "goat"},
         {"a.rig", "part a #sun\npart a #barn", 2, "already"},
         {"a.rig", "part a #sun at 1 2 \\\n  sideways", 1, "sideways"},

@@ -6,6 +6,7 @@
 #include <array>
 #include <sstream>
 
+#include "pictures/path_data.h"
 #include "pictures/repeat.h"
 #include "runtime/files/sha256.h"
 
@@ -46,6 +47,13 @@ std::string take(pugi::xml_node element, const char* name) {
     std::string value = element.attribute(name).value();
     element.remove_attribute(name);
     return value;
+}
+
+void check_outline(SvgNode source) {
+    if (std::string_view(source.node.name()) != "path") return;
+    if (const auto fault = path_data_fault(source.node.attribute("d").value())) {
+        throw source.file->error_at(source.node, cat("d: ", *fault));
+    }
 }
 
 void check_count(SvgNode source, std::string_view name) {
@@ -182,6 +190,7 @@ pugi::xml_node Drawing::copy(SvgNode source, pugi::xml_node parent, const Variat
 }
 
 void Drawing::copy_attributes(SvgNode source, pugi::xml_node target, const Variation& variation) {
+    check_outline(source);
     const bool became_group = std::string_view(source.node.name()) != target.name();
     for (const auto attribute : source.node.attributes()) {
         const std::string_view name = attribute.name();
