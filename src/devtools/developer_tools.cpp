@@ -7,6 +7,7 @@
 #include "devtools/editors/obj_fuel_dev.h"
 #include "devtools/editors/obj_race_dev_controller.h"
 #include "devtools/menus/cheat_room_contr.h"
+#include "devtools/menus/obj_dev.h"
 #include "devtools/menus/obj_dev_control.h"
 #include "devtools/menus/obj_dev_service.h"
 #include "devtools/menus/obj_load_dev.h"

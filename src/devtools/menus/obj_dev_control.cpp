@@ -36,8 +36,4 @@ void obj_dev_control::on_step() {
     }
 }
 
-void obj_dev::on_key_press(Key key) {
-    if (key == character_key('G')) room_goto_ext(rm_gm_racing, Transition::fade, Sprites::clear);
-}
-
 }  // namespace corvantis

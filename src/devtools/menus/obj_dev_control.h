@@ -18,10 +18,4 @@ private:
     std::vector<Ref<obj_btn_dev>> stage_buttons;
 };
 
-// While it exists, G opens the race.
-class obj_dev : public Instance {
-private:
-    void on_key_press(Key key) override;
-};
-
 }  // namespace corvantis
