@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/providers/catalogue.h"
-#include "platform/video.h"
+#include "platform/video_adverts.h"
 
 namespace corvantis {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/providers/theora_reader.h"
-#include "platform/video.h"
+#include "platform/video_player.h"
 #include "runtime/audio/audio.h"
 #include "runtime/graphics/sprite.h"
 

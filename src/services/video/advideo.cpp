@@ -1,7 +1,7 @@
 #include "services/video/advideo.h"
 
 #include <utility>
-#include "platform/video.h"
+#include "platform/video_adverts.h"
 #include "runtime/base/random.h"
 #include "runtime/device/device.h"
 #include "runtime/files/ini_file.h"

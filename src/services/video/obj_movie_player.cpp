@@ -1,6 +1,7 @@
 #include "services/video/obj_movie_player.h"
 
-#include "platform/video.h"
+#include "platform/video_adverts.h"
+#include "platform/video_player.h"
 #include "runtime/device/device.h"
 #include "runtime/files/files.h"
 #include "runtime/files/ini_file.h"
