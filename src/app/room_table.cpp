@@ -14,7 +14,7 @@
 #include "runtime/device/device.h"
 #include "runtime/world/world.h"
 #include "services/age/obj_age_input_window.h"
-#include "services/analytics/heartbeats.h"
+#include "services/analytics/obj_anl_global_rooms_ev_controller.h"
 #include "services/buttons/obj_btnBack.h"
 #include "services/gate/obj_btnParental.h"
 #include "services/parent_corner/parent_corner.h"

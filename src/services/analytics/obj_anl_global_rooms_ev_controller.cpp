@@ -1,4 +1,4 @@
-#include "services/analytics/heartbeats.h"
+#include "services/analytics/obj_anl_global_rooms_ev_controller.h"
 
 #include "runtime/world/queries.h"
 #include "services/analytics/send_event.h"
@@ -6,13 +6,6 @@
 #include "shell/kit/state/globals.h"
 
 namespace corvantis {
-
-void Heartbeat::on_create() { set_alarm(beat, seconds(10)); }
-
-void Heartbeat::on_alarm(int) {
-    set_alarm(beat, seconds(10));
-    if (const std::string value = subject(); !value.empty()) send_event("10_sec_cutoff", value);
-}
 
 void obj_anl_global_rooms_ev_controller::on_create() {
     Heartbeat::on_create();
