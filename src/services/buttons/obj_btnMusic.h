@@ -4,14 +4,6 @@
 
 namespace corvantis {
 
-// Switches all sound on or off, and the music with it.
-class obj_btnSound : public obj_btn {
-private:
-    void on_create() override;
-    void on_action() override;
-    void on_draw() override;
-};
-
 // Switches the music on or off, while the sound is on.
 class obj_btnMusic : public obj_btn {
 private:
