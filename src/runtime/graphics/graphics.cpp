@@ -13,6 +13,7 @@ namespace corvantis {
 namespace {
 
 constexpr std::size_t max_burden = 4096;
+constexpr std::size_t max_pixels_decoded_ahead = 16 << 20;
 
 Rect area_of(PixelSize size) { return {0, 0, 1.0 * size.width, 1.0 * size.height}; }
 
@@ -58,6 +59,12 @@ std::shared_ptr<Texture> Graphics::Parts::deferred(PixelSize size, double densit
     auto texture = std::make_shared<Texture>(size, density, std::move(recipe));
     if (texture->burden() > max_burden) renderer().prepare(*texture);
     return texture;
+}
+
+bool Graphics::Parts::decode_ahead(PixelSize size) {
+    if (!watched() || pixels_decoded_ahead >= max_pixels_decoded_ahead) return false;
+    pixels_decoded_ahead += static_cast<std::size_t>(size.width) * size.height;
+    return true;
 }
 
 DrawList* Graphics::Parts::list() {
@@ -144,6 +151,7 @@ Sprite Graphics::last_frame_sprite() {
 
 void Graphics::render() {
     inner->frames_unseen = 0;
+    inner->pixels_decoded_ahead = 0;
     inner->renderer().render_to_window(window_size(), passes_of(inner->last, window_size(), presented_area()));
 }
 

@@ -79,6 +79,10 @@ struct Graphics::Parts {
     DrawList* list();
 
     bool watched() const { return frames_unseen < frame_rate; }
+    // Whether a picture that was just loaded should be decoded at once. A room's pictures are decoded side by side as
+    // it loads, but only so many until the next frame is shown: a parade of vehicles still far off would otherwise
+    // hold them all at once, and they are decoded in time as they drive into sight.
+    bool decode_ahead(PixelSize size);
 
     std::function<void()> open_context;
     std::unique_ptr<Renderer> opened;
@@ -93,6 +97,7 @@ struct Graphics::Parts {
     Frame recording;
     Frame last;
     int frames_unseen = frame_rate;
+    std::size_t pixels_decoded_ahead = 0;  // since the last frame shown
 
     PixelSize window{1, 1};
     std::optional<PixelSize> surface;

@@ -31,6 +31,15 @@ Rect visible_area(const DrawState& state) {
     return state.view;
 }
 
+bool lands_in(const Rect& visible, const Patch& patch) {
+    const Rect bounds = bounds_of(patch.corners);
+    return !visible.empty() && !bounds.empty() && bounds.overlaps(visible);
+}
+
+std::span<const Patch> patches_of(const DrawList& list, const Command& command) {
+    return std::span(list.patches).subspan(command.first, command.count);
+}
+
 bool keeps_opacity(const Shader& shader) {
     return std::holds_alternative<std::monostate>(shader) || std::holds_alternative<shd_desaturateL>(shader) ||
            std::holds_alternative<shd_hrz_blur>(shader);
@@ -92,8 +101,8 @@ public:
           batch{.command = &command, .first = mesh.vertices.size()} {}
 
     void add(const Patch& patch) {
+        if (!lands_in(visible, patch)) return;
         const Rect bounds = bounds_of(patch.corners);
-        if (visible.empty() || bounds.empty() || !bounds.overlaps(visible)) return;
         const auto alpha_is = [&patch](int alpha) {
             return std::ranges::all_of(patch.paints, [alpha](Pixel paint) { return paint.alpha == alpha; });
         };
@@ -205,9 +214,17 @@ void Mesh::build(const DrawList& list, Vec2 target) {
             continue;
         }
         BatchBuilder builder(*this, command, target);
-        for (const Patch& patch : std::span(list.patches).subspan(command.first, command.count)) builder.add(patch);
+        for (const Patch& patch : patches_of(list, command)) builder.add(patch);
         builder.finish();
     }
+}
+
+bool in_sight(const DrawList& list, const Command& command) {
+    if (command.state.view.empty()) return false;
+    if (command.curve) return true;
+    const Rect visible = visible_area(command.state);
+    return std::ranges::any_of(patches_of(list, command),
+                               [&visible](const Patch& patch) { return lands_in(visible, patch); });
 }
 
 }  // namespace corvantis

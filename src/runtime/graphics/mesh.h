@@ -31,4 +31,7 @@ struct Mesh {
     void build(const DrawList& list, Vec2 target);
 };
 
+// Whether any of the command's patches lands where it can be seen. One that does not leaves its texture untouched.
+bool in_sight(const DrawList& list, const Command& command);
+
 }  // namespace corvantis

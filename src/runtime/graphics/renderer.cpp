@@ -122,8 +122,9 @@ void Renderer::prepare(const DrawList& list) {
     for (const Command& command : list.commands) {
         if (command.texture) command.texture->start_decoding();
     }
+    // A picture that is still on its way into sight, like a vehicle driving in, goes on decoding behind the frame.
     for (const Command& command : list.commands) {
-        if (command.texture) prepare(*command.texture);
+        if (command.texture && in_sight(list, command)) prepare(*command.texture);
     }
 }
 

@@ -144,7 +144,7 @@ std::shared_ptr<Texture> load_texture(std::string_view path) {
     try {
         auto texture = std::make_shared<Texture>(std::string(path), std::move(*bytes));
         // A room loads its pictures one after the other; this way they are decoded side by side.
-        if (parts && parts->watched()) texture->start_decoding();
+        if (parts && parts->decode_ahead(texture->size())) texture->start_decoding();
         return texture;
     } catch (const LoadError& error) {
         report_missing(path, error.what());

@@ -133,6 +133,22 @@ TEST_F(Drawing, FreedSpriteStaysInTheRecordedFrameAndThenDoesNothing) {
     EXPECT_TRUE(shows(shot([&] { draw_sprite(sprite, 0, Vec2{}); }), 50, 50, black));
 }
 
+TEST_F(Drawing, PictureOutOfSightIsLeftAloneUntilItDrivesIn) {
+    const Sprite sprite = load(encode_png(Image::filled(50, 50, red)));
+    const Sprite beside = block(blue, 50);
+    for (const double x : {-60.0, 210.0}) {
+        const Image image = shot([&] {
+            draw_sprite(sprite, 0, {x, 50});
+            draw_sprite(beside, 0, {100, 100});
+        });
+        EXPECT_TRUE(shows(image, 125, 125, blue));
+        EXPECT_TRUE(shows(image, 5, 75, black));
+    }
+    const Image arrived = shot([&] { draw_sprite(sprite, 0, {-25, 50}); });
+    EXPECT_TRUE(shows(arrived, 10, 75, red));
+    EXPECT_TRUE(shows(arrived, 30, 75, black));
+}
+
 TEST_F(Drawing, DamagedPicturesAreReportedAndDoNoHarm) {
     std::string png = encode_png(Image::filled(50, 50, red));
     EXPECT_FALSE(load(png.substr(0, png.size() / 2)));

@@ -11,6 +11,7 @@
 #include "services/adverts/mediation.h"
 #include "services/adverts/obj_inter_anim.h"
 #include "shell/kit/display/room_change.h"
+#include "shell/kit/display/sprite_cache.h"
 #include "shell/kit/display/view.h"
 #include "shell/kit/sound/snd.h"
 #include "shell/kit/stages/houses.h"
@@ -91,8 +92,12 @@ void obj_parade::line_up() {
     if (endless) shuffle(parade_list);
 }
 
-void obj_parade::vehicle_left() {
+void obj_parade::vehicle_left(const obj_parade_ts& vehicle) {
     if (endless) return send_next_vehicle();
+    // The closing parade passes once: a vehicle that has gone by gives back the memory of its pictures.
+    const auto same_picture = [&vehicle](const obj_parade_ts& other) { return other.sprite() == vehicle.sprite(); };
+    const bool shared = vehicle.sprite() == spr_gear() || std::ranges::any_of(each<obj_parade_ts>(), same_picture);
+    if (!shared) vehicle.sprite().free();
     if (!exists<obj_parade_ts>()) throw_confetti();
 }
 

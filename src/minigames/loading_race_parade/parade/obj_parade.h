@@ -11,6 +11,8 @@
 
 namespace corvantis {
 
+class obj_parade_ts;
+
 // The parade of a house's vehicles. The one that closes a house ends in confetti; the endless one, from the carousel,
 // goes on until the child leaves it, and suggests another house now and then.
 class obj_parade : public MiniGame, public NextHouseHost, public PauseListener {
@@ -20,7 +22,7 @@ public:
     bool dev_mode = false;  // the balloon editor is on
 
     void balloon_burst();
-    void vehicle_left();
+    void vehicle_left(const obj_parade_ts& vehicle);
 
     void on_card_shown(obj_next_house& card) override;
     void on_card_gone() override { set_alarm(suggest_house, seconds(20)); }

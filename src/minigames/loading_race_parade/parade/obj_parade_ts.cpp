@@ -59,7 +59,7 @@ void obj_parade_ts::on_destroy() {
     for (obj_parade_bubble& balloon : each<obj_parade_bubble>()) {
         if (balloon.idd == Ref<obj_parade_ts>{*this}) balloon.destroy();
     }
-    parade->vehicle_left();
+    parade->vehicle_left(*this);
 }
 
 }  // namespace corvantis
