@@ -1,5 +1,7 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -119,13 +121,49 @@ double floor_ms() {
     return percentile(times, 50);
 }
 
+// From nothing to the map drawn, on a computer, which skips the logo; with a fresh data folder, as after installing.
+struct Launch {
+    double ms = 0;
+    int frames = 0;  // in a window each lasts at least a thirtieth of a second
+};
+
+Launch launch(const Options& options) {
+    GameSetup setup{.options = options, .language = "en"};
+    setup.options.platform = Platform::desktop;
+    setup.options.data_dir.clear();
+    Launch figures;
+    std::optional<TimedGame> game;
+    figures.ms = milliseconds_for([&] {
+        game.emplace(setup);
+        for (; room() != rm_menu; ++figures.frames) game->step();
+        game->step();
+    });
+    ++figures.frames;
+    return figures;
+}
+
 double peak_rss_mb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-bool play_every_room(TimedGame& game) {
+double resident_mb() {
+    std::ifstream statm{"/proc/self/statm"};
+    double pages = 0;
+    double resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// What the game holds on the map after each stage, which must not grow from house to house.
+double resident_on_map(TimedGame& game) {
+    game.visit(wheat, 0, rm_menu);
+    game.step(seconds(1));
+    return resident_mb();
+}
+
+bool play_every_room(TimedGame& game, std::vector<double>& on_map) {
     for (const Room menu : {rm_menu, rm_menu_stage, rm_langSel, rm_parental, rm_swarm}) {
         game.visit(wheat, 0, menu);
         game.step(menu_frames);
@@ -138,13 +176,16 @@ bool play_every_room(TimedGame& game) {
         game.hit_key(Key::back);
         game.step(seconds(2));
         const bool finished = child.play_until([] { return exists<Curtain>(); });
-        return finished && child.play_until([] { return !exists<Curtain>(); });
+        if (!finished || !child.play_until([] { return !exists<Curtain>(); })) return false;
+        on_map.push_back(resident_on_map(game));
+        return true;
     });
 }
 
 }  // namespace
 
 int bench(const Options& options, const std::filesystem::path& report) {
+    const Launch started = launch(options);
     GameSetup setup{.options = options, .language = "en"};
     setup.options.seed = options.seed.value_or(1);
     setup.finish_tutorials();
@@ -153,7 +194,8 @@ int bench(const Options& options, const std::filesystem::path& report) {
 
     const double floor = floor_ms();
     while (room() == rm_start) game.step();
-    const bool complete = play_every_room(game);
+    std::vector<double> on_map;
+    const bool complete = play_every_room(game, on_map);
 
     fmt::print("{:<20}{:>10}{:>10}{:>8}{:>10}{:>10}{:>12}\n", "room", "logic ms", "median ms", "x floor", "p99 ms",
                "enter ms", "draw calls");
@@ -161,12 +203,16 @@ int bench(const Options& options, const std::filesystem::path& report) {
         fmt::print("{:<20}{:>10.2f}{:>10.2f}{:>8.1f}{:>10.2f}{:>10.0f}{:>12}\n", room.room, room.logic_ms,
                    room.median_ms, room.median_ms / floor, room.p99_ms, room.enter_ms, room.draw_calls);
     }
-    fmt::print("floor {:.2f} ms, peak memory {:.0f} MB\n", floor, peak_rss_mb());
+    fmt::print("floor {:.2f} ms, peak memory {:.0f} MB, launch to the map {:.0f} ms in {} frames\n", floor,
+               peak_rss_mb(), started.ms, started.frames);
+    fmt::print("memory on the map after each stage: {:.0f} MB\n", fmt::join(on_map, " "));
 
     if (!report.empty()) {
         std::ofstream out{report};
-        out << nlohmann::json{{"floor_ms", floor}, {"peak_rss_mb", peak_rss_mb()}, {"rooms", game.figures()}}.dump(1)
-            << '\n';
+        const nlohmann::json figures{{"floor_ms", floor},       {"peak_rss_mb", peak_rss_mb()},
+                                     {"launch_ms", started.ms}, {"launch_frames", started.frames},
+                                     {"on_map_mb", on_map},     {"rooms", game.figures()}};
+        out << figures.dump(1) << '\n';
         if (!out.flush()) throw std::runtime_error(cat("cannot write ", report.string()));
     }
     if (!complete) throw std::runtime_error("a stage could not be played to its end");
