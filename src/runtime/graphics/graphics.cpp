@@ -44,6 +44,12 @@ void reuse_freed_pictures() {
 #endif
 }
 
+void give_back_free_heap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 Renderer& Graphics::Parts::renderer() {
@@ -133,7 +139,10 @@ void Graphics::end_frame() {
     inner->layer = nullptr;
     inner->last = std::exchange(inner->recording, {});
     if (inner->watched()) ++inner->frames_unseen;
+    if (std::exchange(inner->give_back_after_frame, false)) give_back_free_heap();
 }
+
+void Graphics::give_back_freed_memory() { inner->give_back_after_frame = true; }
 
 void Graphics::draw_drawing_surface(const Rect& area, double alpha) {
     Frame& frame = inner->recording;

@@ -41,6 +41,10 @@ public:
     void begin_gui(const Rect& area);  // `area` is laid over presented_area()
     void end_frame();
 
+    // Once the next frame has been recorded, the memory of the pictures that are no longer shown goes back to the
+    // system, so that a room that was left holds none of it.
+    void give_back_freed_memory();
+
     // In a post-draw event: this frame's room.
     void draw_drawing_surface(const Rect& area, double alpha = 1);
 

@@ -2,6 +2,7 @@
 
 #include "runtime/base/strings.h"
 #include "runtime/device/device.h"
+#include "runtime/graphics/graphics.h"
 #include "runtime/graphics/image.h"
 #include "shell/kit/state/globals.h"
 
@@ -46,6 +47,7 @@ void FreeRes() {
     for (const Sprite& sprite : global().load_res) sprite.free();
     global().load_res.clear();
     global().sprite_cache.clear();
+    graphics().give_back_freed_memory();
 }
 
 Sprite builtin_sprite(std::string_view name) {

@@ -13,7 +13,7 @@ Sprite loadSprite(std::string_view path, std::string_view name);
 // What is cached under that name; empty when nothing is.
 Sprite cached_sprite(std::string_view name);
 
-// Frees every sprite that was loaded since the last call.
+// Frees every sprite that was loaded since the last call, and gives their memory back once they are no longer shown.
 void FreeRes();
 
 // One of the game's own small pictures, "sprites/NAME.png", with its origin at the centre. It is never freed.
