@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::size_t max_burden = 4096;
 constexpr std::size_t max_pixels_decoded_ahead = 16 << 20;
+// By then the next room's pictures have gone to the renderer, and their decoded copies are free as well.
+constexpr int frames_to_settle = frame_rate / 2;
 
 Rect area_of(PixelSize size) { return {0, 0, 1.0 * size.width, 1.0 * size.height}; }
 
@@ -139,10 +141,10 @@ void Graphics::end_frame() {
     inner->layer = nullptr;
     inner->last = std::exchange(inner->recording, {});
     if (inner->watched()) ++inner->frames_unseen;
-    if (std::exchange(inner->give_back_after_frame, false)) give_back_free_heap();
+    if (inner->frames_until_giving_back > 0 && --inner->frames_until_giving_back == 0) give_back_free_heap();
 }
 
-void Graphics::give_back_freed_memory() { inner->give_back_after_frame = true; }
+void Graphics::give_back_freed_memory() { inner->frames_until_giving_back = frames_to_settle; }
 
 void Graphics::draw_drawing_surface(const Rect& area, double alpha) {
     Frame& frame = inner->recording;

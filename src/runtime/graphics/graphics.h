@@ -41,8 +41,8 @@ public:
     void begin_gui(const Rect& area);  // `area` is laid over presented_area()
     void end_frame();
 
-    // Once the next frame has been recorded, the memory of the pictures that are no longer shown goes back to the
-    // system, so that a room that was left holds none of it.
+    // Half a second later, the memory of the pictures that are no longer shown goes back to the system, so that a
+    // room that was left holds none of it.
     void give_back_freed_memory();
 
     // In a post-draw event: this frame's room.

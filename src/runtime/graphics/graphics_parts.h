@@ -98,7 +98,7 @@ struct Graphics::Parts {
     Frame last;
     int frames_unseen = frame_rate;
     std::size_t pixels_decoded_ahead = 0;  // since the last frame shown
-    bool give_back_after_frame = false;
+    int frames_until_giving_back = 0;      // none when it is 0
 
     PixelSize window{1, 1};
     std::optional<PixelSize> surface;
