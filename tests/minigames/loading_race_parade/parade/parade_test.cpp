@@ -61,6 +61,23 @@ TEST(Parade, TheVehiclesLineUpWithTheirGapsAndBalloons) {
     EXPECT_EQ(count<obj_parade_bubble>(), 14);
 }
 
+// The closing parade passes once, so a vehicle that has gone by can give back its pictures; the endless one sends it
+// again.
+TEST(Parade, OnlyTheClosingParadeLetsGoOfVehiclesThatHavePassed) {
+    for (const bool endless : {false, true}) {
+        TestGame game{finished(strawberry)};
+        endless ? enter_endless_parade(game, strawberry)
+                : game.jump_to(strawberry, get_stages_cnt(strawberry) - 1, rm_parade);
+        const auto leader =
+            game.find<obj_parade_ts>([](const obj_parade_ts& each) { return each.name == "g15_tractor_bucket"; });
+        const Sprite picture = leader->sprite();
+        game.run_until([&] { return !leader; });
+        EXPECT_EQ(picture.exists(), endless);
+        EXPECT_TRUE(std::ranges::all_of(each<obj_parade_ts>(),
+                                        [](const obj_parade_ts& each) { return each.sprite().exists(); }));
+    }
+}
+
 TEST(Parade, EveryHouseClosesForANewcomerAndAVeteranOnEveryScreen) {
     for (const bool tutorials_done : {false, true}) {
         for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1440, 575}}) {
