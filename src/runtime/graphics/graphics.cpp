@@ -37,7 +37,7 @@ std::vector<Renderer::Pass> passes_of(const Frame& frame, PixelSize window, cons
 
 // Left to itself, glibc keeps freed pictures in a heap for each thread that has decoded one, which doubles the game's
 // memory within a few races; and memory that is fresh from the system is far slower to fill than memory used before.
-// So all threads share one heap, in which each room's pictures take the place of the last room's.
+// So all threads share one heap, which keeps what is freed within a room and hands it back only once a room is left.
 void reuse_freed_pictures() {
 #ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 1);
