@@ -5,6 +5,7 @@
 #include "harness/test_game.h"
 #include "minigames/action_wash_service/service/antifreeze/obj_maslenka_front.h"
 #include "minigames/action_wash_service/service/antifreeze/obj_stolbik.h"
+#include "minigames/action_wash_service/service/cleaning/obj_maslo.h"
 #include "minigames/action_wash_service/service/cleaning/obj_service_cleaner.h"
 #include "minigames/action_wash_service/service/cleaning/obj_service_pistole.h"
 #include "minigames/action_wash_service/service/obj_anim.h"

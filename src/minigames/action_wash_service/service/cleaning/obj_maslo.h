@@ -3,18 +3,11 @@
 #include <string_view>
 #include <vector>
 
-#include "minigames/action_wash_service/service/service_tool.h"
+#include "minigames/action_wash_service/service/cleaning/cleaning_tool.h"
 #include "runtime/graphics/surface.h"
 #include "runtime/world/instance.h"
 
 namespace corvantis {
-
-// The blow-gun or the rag, as a spot sees it.
-class CleaningTool : public ServiceTool {
-public:
-    // Where it takes the spot off in this frame, and at what size.
-    virtual Placement stroke() const = 0;
-};
 
 // A patch of dirt or oil. The moving tool paints the engine back over it, and a grid of points measures how much
 // of it is left; a spot that is nearly gone fades away.

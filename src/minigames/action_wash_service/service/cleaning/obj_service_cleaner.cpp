@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "minigames/action_wash_service/service/cleaning/obj_maslo.h"
 #include "minigames/action_wash_service/service/obj_service_front_controll.h"
 #include "minigames/action_wash_service/service/service_help.h"
 #include "minigames/action_wash_service/service/service_task.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "minigames/action_wash_service/service/cleaning/obj_maslo.h"
+#include "minigames/action_wash_service/service/cleaning/cleaning_tool.h"
 #include "minigames/action_wash_service/service/pointing_hand.h"
 #include "shell/screens/hints/obj_help_drag.h"
 

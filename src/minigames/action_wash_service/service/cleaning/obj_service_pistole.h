@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "minigames/action_wash_service/service/cleaning/obj_maslo.h"
+#include "minigames/action_wash_service/service/cleaning/cleaning_tool.h"
 #include "minigames/action_wash_service/service/obj_anim.h"
 #include "minigames/common/obj_hose_wash.h"
 #include "runtime/audio/audio.h"
