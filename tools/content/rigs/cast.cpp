@@ -331,6 +331,21 @@ int Cast::add_flat(const Casting& casting, const Words& pictures) {
 }
 
 int Cast::add_figure(const Casting& casting, const std::string& picture) {
+    const Figure& figure = figure_of(casting, picture);
+    const int first = static_cast<int>(rig.parts.size());
+    add_joints(casting, figure, first);
+    for (auto paint : figure.paints) {
+        const bool is_the_picture = paint.joint == 0 && rig.parts[first].slot == none && paint.attachments.size() == 1;
+        if (is_the_picture && picture.find('#') != std::string::npos)
+            paint.attachments[0].name = attachment_name(picture);
+        add_slot(casting, first + paint.joint, std::move(paint.attachments));
+    }
+    bring_to_life(casting, figure, first);
+    return first;
+}
+
+// A picture is cut into its figure once for each way the rooms name its pieces.
+const Figure& Cast::figure_of(const Casting& casting, const std::string& picture) {
     FigureRequest request{
         find_picture(casting.line, picture), casting.top.variation, casting.top.pen, {}, casting.is_vehicle};
     for (const auto& word : mentioned) {
@@ -340,9 +355,10 @@ int Cast::add_figure(const Casting& casting, const std::string& picture) {
         fmt::format("{} {} {} {}", picture, request.variation.text(), request.pen, fmt::join(request.named, ","));
     if (!figures.contains(key))
         rig.sources += figures.emplace(key, split_figure(artwork, request)).first->second.markup;
-    const Figure& figure = figures.at(key);
+    return figures.at(key);
+}
 
-    const int first = static_cast<int>(rig.parts.size());
+void Cast::add_joints(const Casting& casting, const Figure& figure, int first) {
     for (const auto& joint : figure.joints) {
         Part part = casting.top;
         if (joint.parent == none) {
@@ -360,14 +376,6 @@ int Cast::add_figure(const Casting& casting, const std::string& picture) {
         part.setup.attachment = joint.attachment;
         add_part(casting, std::move(part));
     }
-    for (auto paint : figure.paints) {
-        const bool is_the_picture = paint.joint == 0 && rig.parts[first].slot == none && paint.attachments.size() == 1;
-        if (is_the_picture && picture.find('#') != std::string::npos)
-            paint.attachments[0].name = attachment_name(picture);
-        add_slot(casting, first + paint.joint, std::move(paint.attachments));
-    }
-    bring_to_life(casting, figure, first);
-    return first;
 }
 
 void Cast::bring_to_life(const Casting& casting, const Figure& figure, int first_part) {

@@ -41,6 +41,8 @@ private:
     int add_part(const Casting& casting, Part part);
     void add_slot(const Casting& casting, int part, std::vector<Attachment> attachments);
     int add_figure(const Casting& casting, const std::string& picture);
+    const Figure& figure_of(const Casting& casting, const std::string& picture);
+    void add_joints(const Casting& casting, const Figure& figure, int first);
     int add_flat(const Casting& casting, const Words& pictures);
     void bring_to_life(const Casting& casting, const Figure& figure, int first_part);
     void settle_order(const Options& options, std::size_t first_new_slot);
