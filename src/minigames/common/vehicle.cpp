@@ -12,6 +12,8 @@ struct HouseCargo {
     std::string_view vehicle;
     int house;
     std::array<std::string_view, 3> loads;
+    // The lorry keeps its loads in "stock_item_0" and "stock_item_1"; the others in "cargo_1" to "cargo_3".
+    bool on_stock_items = false;
 };
 
 constexpr HouseCargo house_cargoes[] = {
@@ -21,6 +23,8 @@ constexpr HouseCargo house_cargoes[] = {
     {"g20_fair_truck", citrus, {"packaging", "packaging", "packaging"}},
     {"g24_truck", corn, {"roll", "roll"}},
     {"g24_truck", citrus, {"roll_2", "roll_3"}},
+    // On the road from the grove to the works, with the oranges that the cart tipped into its crates.
+    {"g5_truck", citrus, {"oranges", "oranges"}, true},
 };
 
 }  // namespace
@@ -38,7 +42,8 @@ void show_house_cargo(Skeleton& skeleton, std::string_view vehicle) {
         if (cargo.vehicle != vehicle || cargo.house != global().cur_chapter) continue;
 
         for (std::size_t slot = 0; slot < cargo.loads.size() && !cargo.loads[slot].empty(); ++slot) {
-            skeleton.set_attachment(cat("cargo_", slot + 1), cargo.loads[slot]);
+            const std::string name = cargo.on_stock_items ? cat("stock_item_", slot) : cat("cargo_", slot + 1);
+            skeleton.set_attachment(name, cargo.loads[slot]);
         }
     }
 }
