@@ -64,8 +64,8 @@ const std::vector<Kind> kinds{
 // The loads that the loading room, the race and the parade ask for, by vehicle and slot. "" is the slot's own.
 const std::map<std::string, std::map<std::string, std::vector<std::string>>> loads{
     {"g5_truck",
-     {{"stock_item_0", {"bag_2", "hose", "barrel_1", "meshok_2"}},
-      {"stock_item_1", {"bag_5", "bochka", "barrel_1", "meshok_3"}}}},
+     {{"stock_item_0", {"bag_2", "hose", "barrel_1", "meshok_2", "oranges"}},
+      {"stock_item_1", {"bag_5", "bochka", "barrel_1", "meshok_3", "oranges"}}}},
     {"g7_rotary_spreaders", {}},
     {"g18_transplanter", {{"stock_item_0", {"strawbery_1"}}, {"stock_item_1", {"strawbery_2"}}}},
     {"g20_fair_truck",

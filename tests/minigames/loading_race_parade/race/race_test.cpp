@@ -183,5 +183,16 @@ TEST(Race, AGoldCoinFliesToTheCornerOfTheMovingScreenAndIsCounted) {
     EXPECT_THAT(game.missing, IsEmpty());
 }
 
+TEST(Race, TheFarmLorryCarriesWhatItsHouseGaveIt) {
+    // In the citrus house the lorry comes from the grove with its crates full; elsewhere nobody says what it carries.
+    for (const auto& [house, stage, load] : {std::tuple{4, 8, "oranges"}, std::tuple{0, 4, "covered"}}) {
+        TestGame game{at_stage(house, stage, rm_gm_racing), veteran};
+        game.run_until([] { return exists<obj_car>(); });
+        for (const char* slot : {"stock_item_0", "stock_item_1"}) {
+            EXPECT_EQ(first<obj_car>()->skeleton().attachment(slot), load) << house << ":" << stage << " " << slot;
+        }
+        EXPECT_THAT(game.missing, IsEmpty());
+    }
+}
 }  // namespace
 }  // namespace corvantis
