@@ -12,10 +12,12 @@ constexpr double picture_density = 2;
 // Red, green and blue, from 0 to 255.
 using Tone = std::array<double, 3>;
 
-constexpr Tone contour_tone{74, 100, 146};
 constexpr Tone edge_tone{44, 66, 110};
 constexpr Tone ghost_dark{128, 154, 196};
 constexpr Tone ghost_light{240, 248, 255};
+// The contour shows only where a slot has gone and its piece is still gliding in: as pale as the slots, so that the
+// snap does not flash a dark hole.
+constexpr Tone contour_tone{184, 201, 226};
 constexpr double ghost_own_colour = 0.12;  // a hint for the child, yet never mistaken for a placed piece
 constexpr double edge_width = 4;
 
