@@ -183,6 +183,31 @@ TEST(Assembly, AQuickChildLeavesNoGapAndNoStrayPiece) {
     EXPECT_TRUE(all_in_their_rows());
 }
 
+// A piece in the bar is either wholly in sight or waits wholly below it, before and after the bar closes a gap.
+TEST(Assembly, EveryScreenShowsWholePiecesInTheBar) {
+    const auto pieces_in_sight = [] {
+        int whole = 0;
+        for (const obj_puzle_part& piece : each<obj_puzle_part>()) {
+            if (!piece.loose()) continue;
+            const Rect drawn = Rect::around(piece.position, piece.sprite().size() * piece.draw_scale);
+            if (drawn.top >= view().bottom) continue;
+            EXPECT_GE(drawn.top, view().top) << "piece " << piece.pos;
+            EXPECT_LE(drawn.bottom, view().bottom) << "piece " << piece.pos;
+            ++whole;
+        }
+        return whole;
+    };
+    for (const auto& [width, height, rows] :
+         {std::tuple{1280, 720, 3}, {1024, 768, 4}, {1280, 800, 3}, {2400, 1080, 3}}) {
+        SCOPED_TRACE(cat(width, "x", height));
+        TestGame game{at_stage(0, 1, rm_puzzle), veteran, on_screen(width, height)};
+        EXPECT_EQ(pieces_in_sight(), rows);
+        put_at(game, piece_at(0), piece_at(0)->slot()->position);
+        game.run_until(all_at_rest);
+        EXPECT_EQ(pieces_in_sight(), rows);
+    }
+}
+
 TEST(Assembly, PauseAndSuspensionSendAHeldPieceHome) {
     for (const bool first_run : {true, false}) {
         TestGame game{at_stage(0, 1, rm_puzzle), with_setting("tutor_puzzle", !first_run)};

@@ -1,5 +1,7 @@
 #include "minigames/assembly_fuel/assembly/obj_puzle_controll.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "minigames/assembly_fuel/assembly/obj_puzle_el.h"
@@ -39,7 +41,14 @@ double part_scale(std::string_view transport, int index) { return index == 0 ? g
 
 }  // namespace
 
-Vec2 side_bar::place(int pos) { return {view_x() + width / 2, 170 + pitch * pos}; }
+// On the reference screen the first row stands at 170, and the fourth waits just out of sight below. A taller screen
+// keeps the rows that way to its bottom edge, a whole row more in sight once there is room, so that no piece is cut.
+Vec2 side_bar::place(int pos) {
+    constexpr double reference_first_row = 170;
+    const double taller_by = std::max(0.0, std::floor(view().bottom - ref_height));
+    const double first_row = reference_first_row + taller_by - pitch * std::floor((taller_by + pitch / 2) / pitch);
+    return {view_x() + width / 2, first_row + pitch * pos};
+}
 
 void obj_puzle_controll::on_create() {
     MiniGame::on_create();

@@ -9,7 +9,7 @@ namespace corvantis {
 
 class obj_puzle_ts;
 
-// The bar at the left edge in which the loose pieces wait, three of them in sight.
+// The bar at the left edge in which the loose pieces wait, three of them in sight on the reference screen.
 namespace side_bar {
 
 inline constexpr double width = 170;
