@@ -1,37 +1,9 @@
 #include "minigames/loading_race_parade/loading/loading_tables.h"
 
-#include <algorithm>
-
 #include "runtime/base/text_key.h"
-#include "shell/kit/stages/stage_tables.h"
 
 namespace corvantis {
 namespace {
-
-struct Loading {
-    int house;
-    int stage;
-    LoadingVehicle vehicle;
-    std::array<std::string_view, cargo_count> cargo;
-    bool animated = false;
-};
-
-constexpr Loading loadings[] = {
-    {wheat, 4, {"g5_truck"}, {"bag_2", "bag_5"}},
-    {wheat, 6, {"g7_rotary_spreaders", Stowage::anim_gruz}, {"bag_1", "bag_1"}, true},
-    {strawberry, 1, {"g5_truck"}, {"hose", "bochka"}},
-    {strawberry, 4, {"g18_transplanter"}, {"strawbery_1", "strawbery_2"}},
-    {corn, 0, {"g21_fertilizer_spreader", Stowage::anim_gruz}, {"box_manure_1", "box_manure_2"}},
-    {corn, 3, {"g5_truck"}, {"barrel_1", "barrel_1"}},
-    {corn, 11, {"g24_truck", Stowage::is_cargo}, {"roll_1", "roll_1"}},
-    {sunflower, 1, {"g5_truck"}, {"meshok_2", "meshok_3"}},
-    {sunflower, 3, {"g27_pickup", Stowage::is_cargo}, {"scarecrow_1", "scarecrow_2"}},
-    {citrus, 0, {"g21_fertilizer_spreader", Stowage::anim_gruz}, {"box_manure_1", "box_manure_2"}, true},
-    {citrus, 1, {"g27_pickup"}, {"sajency_1", "sajency_2"}},
-    {citrus, 2, {"g27_pickup"}, {"cistern", "fertilizers"}},
-    {citrus, 10, {"g24_truck", Stowage::is_cargo}, {"roll", "roll"}},
-};
-constexpr Loading any_other_loading{0, 0, {"g5_truck"}, {"bag_1", "bag_1"}};
 
 constexpr std::string_view catalogue[] = {
     "bag_1",       "bag_2",       "barrel_1",    "barrel",      "box_manure_1", "box_manure_2", "cistern",
@@ -39,19 +11,9 @@ constexpr std::string_view catalogue[] = {
     "scarecrow_1", "scarecrow_2", "scarecrow_2", "strawbery_1", "strawbery_2",
 };
 
-const Loading& current_loading() {
-    const auto* row =
-        std::ranges::find_if(loadings, [](const Loading& each) { return stage_is(each.house, each.stage); });
-    return row != std::end(loadings) ? *row : any_other_loading;
-}
-
 constexpr Slings level_slings(double reach, double height) { return {{-reach, -height}, {reach, -height}}; }
 
 }  // namespace
-
-LoadingVehicle get_ts_load() { return current_loading().vehicle; }
-
-Cargo scr_gruz_selector(int item) { return {current_loading().cargo.at(item), current_loading().animated}; }
 
 std::span<const std::string_view> cargo_catalogue() { return catalogue; }
 

@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::string_view flatbed = "g5_truck";
 constexpr std::string_view spreader = "g7_rotary_spreaders";
-constexpr std::string_view roll_lorry = "g24_truck";
 constexpr double parked_frame = 79;
 
 // Shows a developer where a slot lies and which way it is turned.
@@ -60,20 +59,7 @@ void obj_car_load::on_create() {
     hide_stock_items(skeleton());
 }
 
-void obj_car_load::stow(std::string_view cargo, int item) {
-    if (ts.stowage == Stowage::anim_gruz) return;
-
-    if (ts.stowage == Stowage::is_cargo) {
-        if (ts.key == roll_lorry) skeleton().show_slot(item == 0 ? "circle_big2" : "circle_big");
-        skeleton().show_slot(cat("cargo_", item + 1));
-    } else if (cargo.starts_with("sajency_")) {
-        skeleton().show_slot(cargo == "sajency_1" ? "stock_item_2" : "stock_item_3");
-    } else {
-        const std::string slot = cat("stock_item_", item);
-        skeleton().set_attachment(slot, cargo);
-        skeleton().show_slot(slot);
-    }
-}
+void obj_car_load::stow(std::string_view cargo, int item) { stow_load(skeleton(), ts, cargo, item); }
 
 void obj_car_load::drive_off() {
     for (obj_gruz& item : each<obj_gruz>()) item.leave();

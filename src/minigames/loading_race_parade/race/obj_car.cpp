@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "minigames/common/stage_loads.h"
 #include "minigames/common/vehicle.h"
 #include "minigames/loading_race_parade/race/obj_race_controller.h"
 #include "minigames/loading_race_parade/race/scenery/obj_luja_spray.h"
@@ -65,6 +66,7 @@ void obj_car::on_create() {
     set_sprite(get_garage_anim(vehicle));
     skeleton().hide_slot("shadow");
     show_house_cargo(skeleton(), vehicle);
+    show_loads_on_board(skeleton(), vehicle);
     // Taken while it has its wheels, and before smoke and slipstream stretch it.
     if (skeleton()) set_mask(skeleton().bounds({}));
     for (const std::string& slot : skeleton().slot_names()) {

@@ -1,3 +1,6 @@
+#include <map>
+
+#include "minigames/loading_race_parade/loading/obj_car_load.h"
 #include "minigames/loading_race_parade/race/obj_gold_coin_fly.h"
 #include "minigames/loading_race_parade/race/race_tap_help.h"
 #include "minigames/loading_race_parade/race/road/obj_prep.h"
@@ -33,6 +36,33 @@ TEST_P(EveryRace, IsFinishedByANewcomerAndAVeteranOnAnyScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Race, EveryRace, testing::ValuesIn(races));
+
+std::map<std::string, std::string> loads_in_sight(const Skeleton& vehicle) {
+    std::map<std::string, std::string> shown;
+    for (const char* slot : {"cargo_1", "cargo_2", "cargo_3", "circle_big", "circle_big2", "stock_item_0",
+                             "stock_item_1", "stock_item_2", "stock_item_3"}) {
+        if (vehicle.slot_alpha(slot) > 0 && !vehicle.attachment(slot).empty()) shown[slot] = vehicle.attachment(slot);
+    }
+    return shown;
+}
+
+TEST(Race, TheVehicleCarriesWhatTheCraneLoadedOnIt) {
+    for (const auto& [house, stage] : {std::pair{0, 4}, {1, 1}, {2, 11}, {3, 3}, {4, 10}}) {
+        TestGame game{at_stage(house, stage, rm_load), veteran};
+        Child child{game, Style::eager, 1};
+        std::map<std::string, std::string> loaded;
+        ASSERT_TRUE(child.play_until([&] {
+            if (const auto lorry = first<obj_car_load>()) loaded = loads_in_sight(lorry->skeleton());
+            return exists<obj_car>();
+        }));
+        EXPECT_THAT(loaded, testing::SizeIs(testing::Ge(2))) << house << " " << stage;
+        EXPECT_EQ(loads_in_sight(first<obj_car>()->skeleton()), loaded) << house << " " << stage;
+    }
+
+    // A race that no crane came before keeps the vehicle's own load.
+    TestGame game{at_stage(corn, 2, rm_gm_racing), veteran};
+    EXPECT_EQ(loads_in_sight(game.find<obj_car>()->skeleton()).at("stock_item_0"), "covered");
+}
 
 TEST(Race, OnePedalHasTheHoldAndTheHornGivesNoDirection) {
     TestGame game{at_stage(0, 1, rm_gm_racing), veteran};
