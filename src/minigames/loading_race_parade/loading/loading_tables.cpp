@@ -44,6 +44,31 @@ Slings get_gruz_koef(std::string_view cargo) {
     }
 }
 
+// The vehicle's drawing shows each load at a size of its own, and the yard shows the vehicle at 0.6 of its size.
+// A scarecrow hangs lying in the slings and rides standing.
+OnBoard on_board(std::string_view cargo) {
+    switch (text_key(cargo)) {
+        case "bag_2"_key:
+        case "bag_5"_key: return {0.835};
+        case "hose"_key: return {0.78};
+        case "bochka"_key: return {0.84};
+        case "barrel_1"_key: return {0.9};
+        case "meshok_2"_key:
+        case "meshok_3"_key: return {0.857};
+        case "strawbery_1"_key:
+        case "strawbery_2"_key: return {0.81};
+        case "roll"_key:
+        case "roll_1"_key: return {0.9};
+        case "scarecrow_1"_key: return {0.643, -52};
+        case "scarecrow_2"_key: return {0.643, -65};
+        case "sajency_1"_key:
+        case "sajency_2"_key: return {0.69};
+        case "cistern"_key: return {0.68};
+        case "fertilizers"_key: return {0.62};
+        default: return {0.6};
+    }
+}
+
 DropPoints gruz_point(std::string_view vehicle, Vec2 position) {
     switch (text_key(vehicle)) {
         case "g5_truck"_key: return {{{680, 370}, {620, 370}}};

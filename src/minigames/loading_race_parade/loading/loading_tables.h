@@ -20,6 +20,13 @@ struct Slings {
 };
 Slings get_gruz_koef(std::string_view cargo);
 
+// How a load that stays in sight rides on the vehicle, against how it hangs from the hook.
+struct OnBoard {
+    double scale;
+    double turn = 0;  // degrees
+};
+OnBoard on_board(std::string_view cargo);
+
 // Where each item is set down on a vehicle that stands at `position`.
 using DropPoints = std::array<Vec2, cargo_count>;
 DropPoints gruz_point(std::string_view vehicle, Vec2 position);

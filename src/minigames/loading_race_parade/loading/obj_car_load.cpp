@@ -61,6 +61,15 @@ void obj_car_load::on_create() {
 
 void obj_car_load::stow(std::string_view cargo, int item) { stow_load(skeleton(), ts, cargo, item); }
 
+Rect obj_car_load::stowed_box(std::string_view cargo, int item) const {
+    Skeleton alone = skeleton();
+    for (const std::string& slot : alone.slot_names()) alone.hide_slot(slot);
+    stow_load(alone, ts, cargo, item);
+    // The chocks under a roll are not a part of it.
+    for (const char* chock : {"circle_big", "circle_big2"}) alone.hide_slot(chock);
+    return alone.solid_bounds(placement(), 128);
+}
+
 void obj_car_load::drive_off() {
     for (obj_gruz& item : each<obj_gruz>()) item.leave();
     skeleton().play(ts.key == flatbed ? "stock_action" : "action");

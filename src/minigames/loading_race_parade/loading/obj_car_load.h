@@ -17,6 +17,8 @@ public:
 
     // Shows a load that has settled as a part of the vehicle.
     void stow(std::string_view cargo, int item);
+    // Where that load will show on the vehicle, in the room.
+    Rect stowed_box(std::string_view cargo, int item) const;
     void drive_off();
 
 private:

@@ -13,6 +13,7 @@ constexpr double pallet_top = 540;
 constexpr double lowest_y = 490;
 constexpr double slack_sling = 170;
 constexpr double settling_speed = 10;
+constexpr double landing_frames = 9;
 constexpr double emptied_frame = 79;
 constexpr double fade_out = 0.1;
 
@@ -47,8 +48,34 @@ void obj_gruz::place() {
     hook = {};
     if (!cargo.animated) depth = yard->vehicle().depth - 1;
     snd(Sound::snap_in);
-    move_to(drop_point(), settling_speed);
+    if (yard->vehicle().ts.stowage == Stowage::anim_gruz) {
+        move_to(drop_point(), settling_speed);
+    } else {
+        land_on_vehicle();
+    }
     yard->item_placed();
+}
+
+// A load that stays in sight shrinks to the vehicle's size, turns and settles on the very place where the vehicle
+// then shows it, so that nothing jumps when it becomes a part of the vehicle.
+void obj_gruz::land_on_vehicle() {
+    const Rect own = box();
+    const Rect stowed = yard->vehicle().stowed_box(cargo.name, gruz_idd);
+    if (own.empty() || stowed.empty()) return move_to(drop_point(), settling_speed);
+
+    const OnBoard riding = on_board(cargo.name);
+    const Vec2 off_centre = own.centre() - position;
+    const Vec2 target = stowed.centre() - off_centre * riding.scale;
+    landing = Landing{position, target, scale.x, scale.x * riding.scale, riding.turn};
+}
+
+void obj_gruz::follow_landing() {
+    ++landing->frames;
+    const double done = std::min(1.0, landing->frames / landing_frames);
+    position = lerp(landing->from, landing->target, done);
+    set_scale(std::lerp(landing->from_scale, landing->scale, done));
+    angle = landing->turn * done;
+    if (done == 1) destroy();
 }
 
 void obj_gruz::leave() {
@@ -93,6 +120,7 @@ void obj_gruz::on_animation_end() {
 }
 
 void obj_gruz::on_end_step() {
+    if (landing) return follow_landing();
     if (hook) position.y = std::max(position.y, hook->position.y + shortest_sling);
     position.y = std::min(position.y, lowest_y);
 }

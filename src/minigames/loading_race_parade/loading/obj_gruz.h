@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "minigames/loading_race_parade/loading/loading_tables.h"
 #include "shell/kit/touch/mtObj.h"
 
@@ -35,10 +37,22 @@ private:
     void on_destroy() override;
 
     void load_picture();
+    void land_on_vehicle();
+    void follow_landing();
     void settle();
 
+    struct Landing {
+        Vec2 from;
+        Vec2 target;
+        double from_scale;
+        double scale;
+        double turn;
+        int frames = 0;
+    };
+
     Ref<obj_load> yard;
-    Ref<Instance> hook;  // while it hangs
+    Ref<Instance> hook;              // while it hangs
+    std::optional<Landing> landing;  // while it settles on the vehicle
     bool emptied = false;
     bool leaving = false;
 };

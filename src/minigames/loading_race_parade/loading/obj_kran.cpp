@@ -102,7 +102,8 @@ void obj_kran::deliver() {
 void obj_kran::on_path_end() {
     auto_set_gruz = md = false;
     set_down();
-    gruz_id->depth = yard->vehicle().depth;
+    // What is emptied goes in behind the vehicle's side; a load that stays in sight lands on top of it.
+    if (yard->vehicle().ts.stowage == Stowage::anim_gruz) gruz_id->depth = yard->vehicle().depth;
     yard->restart_hint_timer();
 }
 

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "harness/test_game.h"
 #include "minigames/loading_race_parade/loading/obj_car_load.h"
 #include "minigames/loading_race_parade/loading/obj_gruz.h"
@@ -147,6 +149,33 @@ struct Visit {
 };
 
 class EveryLoading : public testing::TestWithParam<Visit> {};
+
+TEST(Loading, ALoadEndsItsFlightWhereTheVehicleThenShowsIt) {
+    TestGame game{veteran};
+    for (const auto [house, stage] : all_stages()) {
+        global().cur_chapter = house;
+        global().cur_stage = stage;
+        if (!scr_chek_start_load() || get_ts_load().stowage == Stowage::anim_gruz) continue;
+
+        SCOPED_TRACE(cat(house, ":", stage));
+        game.jump_to(house, stage, rm_load);
+        Child child{game, Style::eager, 1};
+        std::map<int, Rect> last_seen;
+        game.before_step = [&] {
+            for (const obj_gruz& load : each<obj_gruz>()) last_seen[load.gruz_idd] = load.box();
+        };
+        ASSERT_TRUE(child.play_until([] { return !exists<obj_gruz>(); }));
+        game.before_step = {};
+
+        const auto vehicle = game.find<obj_car_load>();
+        for (const auto& [item, seen] : last_seen) {
+            const Rect shown = vehicle->stowed_box(scr_gruz_selector(item).name, item);
+            // Its last step is still to come, and the picture on the pallet is not quite the one on board.
+            EXPECT_LT(distance(seen.centre(), shown.centre()), 12) << item;
+        }
+        game.run_until_room(get_next_room());
+    }
+}
 
 TEST_P(EveryLoading, IsFinishedWithFingersAndShowsItsLoads) {
     const Visit& visit = GetParam();
