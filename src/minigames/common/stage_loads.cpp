@@ -11,6 +11,8 @@ namespace corvantis {
 namespace {
 
 constexpr std::string_view roll_lorry = "g24_truck";
+// What is poured into a spreader lies in its hopper as a heap, on those that have one drawn.
+constexpr std::string_view heaps[] = {"granules", "heap"};
 
 struct Loading {
     int house;
@@ -49,8 +51,15 @@ LoadingVehicle get_ts_load() { return current_loading().vehicle; }
 
 Cargo scr_gruz_selector(int item) { return {current_loading().cargo.at(item), current_loading().animated}; }
 
+void hide_poured_heap(Skeleton& vehicle) {
+    for (const std::string_view heap : heaps) vehicle.hide_slot(heap);
+}
+
 void stow_load(Skeleton& vehicle, const LoadingVehicle& loaded, std::string_view cargo, int item) {
-    if (loaded.stowage == Stowage::anim_gruz) return;
+    if (loaded.stowage == Stowage::anim_gruz) {
+        for (const std::string_view heap : heaps) vehicle.show_slot(heap);
+        return;
+    }
 
     if (loaded.stowage == Stowage::is_cargo) {
         if (loaded.key == roll_lorry) vehicle.show_slot(item == 0 ? "circle_big2" : "circle_big");
@@ -70,6 +79,7 @@ void show_loads_on_board(Skeleton& vehicle, std::string_view key) {
 
     hide_cargo(vehicle);
     hide_stock_items(vehicle);
+    hide_poured_heap(vehicle);
     for (int item = 0; item < cargo_count; ++item) stow_load(vehicle, loaded, scr_gruz_selector(item).name, item);
 }
 

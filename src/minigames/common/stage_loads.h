@@ -34,7 +34,10 @@ LoadingVehicle get_ts_load();
 // The current stage's item 0 or 1.
 Cargo scr_gruz_selector(int item);
 
-// Shows load `item` where it lies on the vehicle.
+// A spreader comes to the crane empty.
+void hide_poured_heap(Skeleton& vehicle);
+
+// Shows load `item` where it lies on the vehicle, or the heap that it makes when it is emptied into it.
 void stow_load(Skeleton& vehicle, const LoadingVehicle& loaded, std::string_view cargo, int item);
 
 // A vehicle that the crane loaded on this stage carries both loads, and nothing else, from then on.

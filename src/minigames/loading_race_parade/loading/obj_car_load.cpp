@@ -57,6 +57,7 @@ void obj_car_load::on_create() {
     show_house_cargo(skeleton(), ts.key);
     hide_cargo(skeleton());
     hide_stock_items(skeleton());
+    if (ts.stowage == Stowage::anim_gruz) hide_poured_heap(skeleton());
 }
 
 void obj_car_load::stow(std::string_view cargo, int item) { stow_load(skeleton(), ts, cargo, item); }

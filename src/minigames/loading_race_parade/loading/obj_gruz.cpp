@@ -117,6 +117,7 @@ void obj_gruz::on_animation_end() {
     frame_speed = 0;
     set_frame(emptied_frame);
     emptied = true;
+    yard->vehicle().stow(cargo.name, gruz_idd);
 }
 
 void obj_gruz::on_end_step() {

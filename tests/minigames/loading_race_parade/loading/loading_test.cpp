@@ -150,6 +150,16 @@ struct Visit {
 
 class EveryLoading : public testing::TestWithParam<Visit> {};
 
+TEST(Loading, TheSpreaderComesEmptyAndHoldsWhatIsPouredIn) {
+    TestGame game{at_stage(wheat, 6, rm_load), veteran};
+    const auto spreader = game.find<obj_car_load>();
+    EXPECT_EQ(spreader->skeleton().slot_alpha("granules"), 0);
+
+    Child child{game, Style::eager, 1};
+    ASSERT_TRUE(child.play_until([] { return !exists<obj_gruz>(); }));
+    EXPECT_EQ(spreader->skeleton().slot_alpha("granules"), 1);
+}
+
 TEST(Loading, ALoadEndsItsFlightWhereTheVehicleThenShowsIt) {
     TestGame game{veteran};
     for (const auto [house, stage] : all_stages()) {
