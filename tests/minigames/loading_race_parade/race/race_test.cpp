@@ -58,10 +58,6 @@ TEST(Race, TheVehicleCarriesWhatTheCraneLoadedOnIt) {
         EXPECT_THAT(loaded, testing::SizeIs(testing::Ge(2))) << house << " " << stage;
         EXPECT_EQ(loads_in_sight(first<obj_car>()->skeleton()), loaded) << house << " " << stage;
     }
-
-    // A race that no crane came before keeps the vehicle's own load.
-    TestGame game{at_stage(corn, 2, rm_gm_racing), veteran};
-    EXPECT_EQ(loads_in_sight(game.find<obj_car>()->skeleton()).at("stock_item_0"), "covered");
 }
 
 TEST(Race, OnePedalHasTheHoldAndTheHornGivesNoDirection) {
@@ -214,8 +210,9 @@ TEST(Race, AGoldCoinFliesToTheCornerOfTheMovingScreenAndIsCounted) {
 }
 
 TEST(Race, TheFarmLorryCarriesWhatItsHouseGaveIt) {
-    // In the citrus house the lorry comes from the grove with its crates full; elsewhere nobody says what it carries.
-    for (const auto& [house, stage, load] : {std::tuple{4, 8, "oranges"}, std::tuple{0, 4, "covered"}}) {
+    // In the citrus house the lorry comes from the grove with its crates full; elsewhere, unless the crane loaded it,
+    // nobody says what it carries.
+    for (const auto& [house, stage, load] : {std::tuple{4, 8, "oranges"}, std::tuple{2, 2, "covered"}}) {
         TestGame game{at_stage(house, stage, rm_gm_racing), veteran};
         game.run_until([] { return exists<obj_car>(); });
         for (const char* slot : {"stock_item_0", "stock_item_1"}) {
