@@ -149,6 +149,10 @@ void Skeleton::set_attachment(std::string_view slot, std::string_view name, cons
         OwnPicture{std::string(name), picture, {Vec2{-x, y}, Vec2{x, y}, Vec2{x, -y}, Vec2{-x, -y}}});
 }
 
+void Skeleton::set_slot_turn(std::string_view slot, double degrees) {
+    if (SlotChange* change = change_slot(slot)) change->turn = degrees;
+}
+
 bool Skeleton::has_slot(std::string_view slot) const { return shared && shared->find_slot(slot) != no_index; }
 
 std::vector<std::string> Skeleton::slot_names() const {
@@ -211,8 +215,20 @@ const Pose& Skeleton::pose() const {
 std::vector<PosedPart> Skeleton::parts(const Placement& placement) const {
     if (!shared) return {};
     auto visible = visible_parts(*shared, pose(), skin);
+    turn_slots(visible);
     move_to_room(visible, placement);
     return visible;
+}
+
+void Skeleton::turn_slots(std::vector<PosedPart>& visible) const {
+    for (const SlotChange& change : changes) {
+        if (change.turn == 0) continue;
+        for (PosedPart& part : visible) {
+            if (part.slot != change.slot) continue;
+            const Vec2 middle = (part.corners[0] + part.corners[2]) / 2;
+            for (Vec2& corner : part.corners) corner = middle + rotated(corner - middle, change.turn);
+        }
+    }
 }
 
 Rect Skeleton::bounds(const Placement& placement) const {

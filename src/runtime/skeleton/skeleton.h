@@ -51,6 +51,9 @@ public:
     void hide_slot(std::string_view slot) { set_slot_colour(slot, colours::white, 0); }
     // An empty name shows nothing.
     void set_attachment(std::string_view slot, std::string_view name);
+    // Turns what the slot shows about its own middle, counter-clockwise in the skeleton's frame: a badge stays
+    // upright while the skeleton around it tilts.
+    void set_slot_turn(std::string_view slot, double degrees);
     // Shows a picture under that name, centred on the slot's bone. The caller keeps the picture.
     void set_attachment(std::string_view slot, std::string_view name, const Sprite& picture, double scale = 1);
 
@@ -79,6 +82,7 @@ private:
         std::optional<Rgba> colour;
         std::optional<int> attachment;
         std::shared_ptr<const OwnPicture> picture;
+        double turn = 0;
     };
 
     SlotChange* change_slot(std::string_view slot);
@@ -86,6 +90,7 @@ private:
     const SlotPose* posed_slot(std::string_view slot) const;
     const Pose& pose() const;
     std::vector<PosedPart> parts(const Placement& placement) const;
+    void turn_slots(std::vector<PosedPart>& visible) const;
 
     std::shared_ptr<const SkeletonData> shared;
     std::string current_name;

@@ -93,6 +93,27 @@ TEST(Skeleton, WhatTheGameSetsOutlastsAnimations) {
     EXPECT_FALSE(cart.contains({0, -10}, {}));
 }
 
+TEST(Skeleton, ATurnedSlotTurnsAboutItsOwnMiddle) {
+    Skeleton cart = cart_at("still", 0);
+    cart.set_attachment("body", "");
+    const Rect flat = cart.bounds({});
+    const struct {
+        double turn;
+        double angle;
+        Vec2 size;
+    } cases[] = {
+        {90, 0, {flat.height(), flat.width()}}, {-30, 30, flat.size()},  // the second stays upright as the cart tilts
+    };
+    for (const auto& [turn, angle, size] : cases) {
+        cart.set_slot_turn("load", turn);
+        const Placement tilted{{}, {1, 1}, angle};
+        const Rect turned = cart.bounds(tilted);
+        const auto middle = [](const Rect& box) { return box.top_left() + box.size() / 2; };
+        EXPECT_LT(distance(turned.size(), size), 0.001) << turn;
+        EXPECT_LT(distance(middle(turned), tilted.to_room(middle(flat))), 0.001) << turn;
+    }
+}
+
 TEST(Skeleton, WrapsInBothDirections) {
     Skeleton cart = cart_at("lift", 0);
     for (int frame = 1; frame <= 200; ++frame) ASSERT_EQ(cart.advance(0.1), frame % 100 == 0) << frame;

@@ -143,7 +143,7 @@ std::array<Cap, pistol_count> deal_caps(const CapSet& set) {
 
 void show_cap(Skeleton& skeleton, const Cap& cap) {
     skeleton.set_slot_colour("krishka_white_0001111", cap.colour);
-    skeleton.set_attachment("heart", row_of(cap.figure).attachment);
+    skeleton.set_attachment(cap_figure_slot, row_of(cap.figure).attachment);
 }
 
 }  // namespace corvantis

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "minigames/assembly_fuel/fuel/fuel_colours.h"
 
@@ -36,6 +37,9 @@ PistolColours get_figure_colore(Colour target, int variant);
 std::array<Cap, pistol_count> deal_caps(const CapSet& set);
 
 // On the skeleton of a pistol or of the tank cap.
+// The slot of a cap's or pistol's skeleton that shows the shape.
+inline constexpr std::string_view cap_figure_slot = "heart";
+
 void show_cap(Skeleton& skeleton, const Cap& cap);
 
 }  // namespace corvantis

@@ -117,9 +117,15 @@ void obj_fuel_pistol::insert() {
     placed = true;
     station->pistol_matched();
     station->report("hose_insert+success");
-    angle = steepest_tilt * way_done();
+    tilt(steepest_tilt * way_done());
     leg = Leg::up;
     follow_path({{position, 30}, {bak_pos, 40}}, insert_speed);
+}
+
+// The shape on its badge stays upright, so that the child still sees the shape of the cap it went into.
+void obj_fuel_pistol::tilt(double degrees) {
+    angle = degrees;
+    skeleton().set_slot_turn(cap_figure_slot, -degrees);
 }
 
 void obj_fuel_pistol::tell_mistake_if_near() {
@@ -156,7 +162,7 @@ void obj_fuel_pistol::on_path_end() {
 void obj_fuel_pistol::fly_home() {
     end_game = true;
     placed = start_shader = false;
-    angle = 0;
+    tilt(0);
     move_to(start_position, flight_speed);
 }
 

@@ -52,6 +52,7 @@ private:
     void follow_within_reach();
     void settle_on_stand();
     void insert();
+    void tilt(double degrees);
     void tell_mistake_if_near();
     void stay_in_view();
     double way_done() const;
