@@ -57,7 +57,12 @@ void hide_poured_heap(Skeleton& vehicle) {
 
 void stow_load(Skeleton& vehicle, const LoadingVehicle& loaded, std::string_view cargo, int item) {
     if (loaded.stowage == Stowage::anim_gruz) {
-        for (const std::string_view heap : heaps) vehicle.show_slot(heap);
+        for (const std::string_view heap : heaps) {
+            if (!vehicle.has_slot(heap)) continue;
+            // A heap that the drawing keeps hidden has no picture in its slot until it is given one.
+            if (vehicle.attachment(heap).empty()) vehicle.set_attachment(heap, heap);
+            vehicle.show_slot(heap);
+        }
         return;
     }
 

@@ -151,13 +151,22 @@ struct Visit {
 class EveryLoading : public testing::TestWithParam<Visit> {};
 
 TEST(Loading, TheSpreaderComesEmptyAndHoldsWhatIsPouredIn) {
-    TestGame game{at_stage(wheat, 6, rm_load), veteran};
-    const auto spreader = game.find<obj_car_load>();
-    EXPECT_EQ(spreader->skeleton().slot_alpha("granules"), 0);
+    const struct {
+        int house;
+        int stage;
+        const char* heap;
+    } spreaders[] = {{wheat, 6, "granules"}, {corn, 0, "heap"}, {citrus, 0, "heap"}};
+    for (const auto& [house, stage, heap] : spreaders) {
+        SCOPED_TRACE(cat(house, ":", stage));
+        TestGame game{at_stage(house, stage, rm_load), veteran};
+        const auto spreader = game.find<obj_car_load>();
+        EXPECT_EQ(spreader->skeleton().slot_alpha(heap), 0);
 
-    Child child{game, Style::eager, 1};
-    ASSERT_TRUE(child.play_until([] { return !exists<obj_gruz>(); }));
-    EXPECT_EQ(spreader->skeleton().slot_alpha("granules"), 1);
+        Child child{game, Style::eager, 1};
+        ASSERT_TRUE(child.play_until([] { return !exists<obj_gruz>(); }));
+        EXPECT_EQ(spreader->skeleton().slot_alpha(heap), 1);
+        EXPECT_EQ(spreader->skeleton().attachment(heap), heap);
+    }
 }
 
 TEST(Loading, ALoadEndsItsFlightWhereTheVehicleThenShowsIt) {
