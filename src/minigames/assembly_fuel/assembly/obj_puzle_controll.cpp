@@ -175,8 +175,21 @@ void obj_puzle_controll::on_step() {
     if (bar_hide) bar_width = std::max(0.0, bar_width - bar_hide_speed);
 }
 
+// The bar is a cabinet of the workshop, one cubby to a row, stacked past both edges of the screen. When it narrows
+// it slides out to the left, so that it is never squeezed.
+void obj_puzle_controll::draw_side_bar() const {
+    const Sprite cubby = loadSprite("game_puzzle/side_bar.png", "spr_side_bar");
+    const double middle = view_x() + bar_width - side_bar::width + cubby.size().x / 2;
+    std::vector<Vec2> rows;
+    for (int pos = -2; side_bar::place(pos).y - side_bar::pitch / 2 < view().bottom; ++pos) {
+        const double row = side_bar::place(pos).y;
+        if (row + side_bar::pitch / 2 > view().top) rows.push_back({middle, row});
+    }
+    draw_sprite_at_each(cubby, 0, {}, rows);
+}
+
 void obj_puzle_controll::on_draw() {
-    draw_rectangle(Rect::at(view().top_left(), {bar_width, game_height()}), colours::black, 0.5);
+    if (bar_width > 0) draw_side_bar();
     if (!draw_banner_bar) draw_banner_placeholder();
 }
 

@@ -46,6 +46,7 @@ private:
     Sprite part_picture(int part_number) const;
     std::string hint_phrase() const;
     void finish();
+    void draw_side_bar() const;
 
     std::string transport;
     Ref<obj_puzle_ts> vehicle;
