@@ -43,7 +43,17 @@ TEST(DeveloperTools, AreNotThereForAChild) {
 }
 
 TEST(CheatRoom, FinishesHousesSwitchesTutorialsAndLeadsBack) {
-    TestGame game{desktop, at_stage(0, 0, rm_menu)};
+    constexpr const char* switched[] = {
+        "tutor_puzzle",          "tutor_gas",
+        "tutor_action",          "tutor_wash",
+        "tutor_service_air",     "tutor_service_pazl",
+        "tutor_service_provoda", "tutor_service_cleaner",
+        "tutor_service_bolts",   "tutor_service_antifrize",
+    };
+    constexpr std::pair<const char*, int> kept[] = {
+        {"tutor_race", 1}, {"tutor_service_pazl_p", 0}, {"tutor_service_pazl_g", 1}};
+    TestGame game{desktop, at_stage(0, 0, rm_menu), with_setting(kept[0].first, kept[0].second),
+                  with_setting(kept[2].first, kept[2].second)};
     push_labelled(game, "dev_room");
     const auto saved = [](const char* key) { return SecureMap::load("setting.json")->number(key); };
 
@@ -52,12 +62,13 @@ TEST(CheatRoom, FinishesHousesSwitchesTutorialsAndLeadsBack) {
     EXPECT_TRUE(house_complete(wheat) && house_complete(strawberry) && house_complete(corn));
     EXPECT_EQ(saved("wheat"), 0);
 
-    push_labelled(game, "tutor off");
-    EXPECT_EQ(read_message(game), "tutorials off");
-    EXPECT_THAT((std::array{saved("tutor_gas"), saved("tutor_service_pazl_g"), saved("tutor_race")}),
-                ElementsAre(1, 1, 0));
-    push_labelled(game, "default tutor");
-    EXPECT_EQ(saved("tutor_service_pazl_p"), 0);
+    for (const auto& [label, message, done] :
+         {std::tuple{"tutor off", "tutorials off", 1}, {"default tutor", "tutorials set to default values", 0}}) {
+        push_labelled(game, label);
+        EXPECT_EQ(read_message(game), message);
+        for (const char* key : switched) EXPECT_EQ(saved(key), done) << label << ": " << key;
+        for (const auto& [key, value] : kept) EXPECT_EQ(saved(key), value) << label << ": " << key;
+    }
     push_labelled(game, "ab test off");
     EXPECT_EQ(SecureMap::load("metrica.json")->number("ab_service"), 2);
 

@@ -14,11 +14,17 @@ void finish_installed_houses() {
     device().show_message("cheat-mode activated\nprogress reset");
 }
 
-// The race and the loading keep their own.
+// The race, the loading and the gears and pistons of the service keep their own.
+constexpr std::string_view switched_tutorials[] = {
+    "tutor_puzzle",          "tutor_gas",
+    "tutor_action",          "tutor_wash",
+    "tutor_service_air",     "tutor_service_pazl",
+    "tutor_service_provoda", "tutor_service_cleaner",
+    "tutor_service_bolts",   "tutor_service_antifrize",
+};
+
 void set_tutorials(bool done, std::string message) {
-    for (const std::string_view key : tutorial_keys()) {
-        if (!any_equals(key, "tutor_race", "load_tutro")) setting().set(key, done);
-    }
+    for (const std::string_view key : switched_tutorials) setting().set(key, done);
     setting().save();
     device().show_message(std::move(message));
 }

@@ -14,6 +14,7 @@ constexpr std::string_view tutorials[] = {
     "tutor_action",
     "tutor_wash",
     "tutor_service_air",
+    "tutor_service_pazl",
     "tutor_service_pazl_p",
     "tutor_service_pazl_g",
     "tutor_service_provoda",
