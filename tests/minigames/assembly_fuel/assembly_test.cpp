@@ -208,16 +208,31 @@ TEST(Assembly, EveryScreenShowsWholePiecesInTheBar) {
     }
 }
 
+// A child still learning the puzzle finds the piece in hand after the pause; later, the pause sends it home.
 TEST(Assembly, PauseAndSuspensionSendAHeldPieceHome) {
     for (const bool first_run : {true, false}) {
+        SCOPED_TRACE(first_run ? "first run" : "later");
         TestGame game{at_stage(0, 1, rm_puzzle), with_setting("tutor_puzzle", !first_run)};
         const Piece piece = piece_at(1);
+        hold_at(game, piece, {120, 400});
+        game.pause();
+        game.unpause();
+        EXPECT_EQ(piece->md, first_run);
+        game.finger_move({240, 540});
+        game.step();
+        EXPECT_EQ(piece->position.x > 200, first_run);
+        game.finger_up();
+        game.step(16);
+        EXPECT_TRUE(all_in_their_rows());
+
+        // The finger lifts while the pause screen is up.
         hold_at(game, piece, {120, 400});
         game.pause();
         game.finger_up();
         game.unpause();
         game.step(16);
         EXPECT_TRUE(all_in_their_rows());
+        EXPECT_FALSE(piece->md);
 
         hold_at(game, piece, {120, 400});
         ASSERT_TRUE(piece->md);

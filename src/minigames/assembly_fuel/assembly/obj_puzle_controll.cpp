@@ -160,6 +160,8 @@ void obj_puzle_controll::piece_arrived() {
     if (pos == 0) set_alarm(end_delay, end_delay_frames);
 }
 
+bool obj_puzle_controll::first_run() { return !setting().flag(tutorial_key); }
+
 void obj_puzle_controll::on_alarm(int alarm) { alarm == end_delay ? finish() : MiniGame::on_alarm(alarm); }
 
 void obj_puzle_controll::finish() {

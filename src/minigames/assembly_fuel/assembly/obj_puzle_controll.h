@@ -29,6 +29,9 @@ public:
     // A piece has come to rest in its slot.
     void piece_arrived();
 
+    // The child's very first puzzle, which is not over yet.
+    static bool first_run();
+
 private:
     enum Alarm { hint = 1, end_delay = 2 };
 

@@ -3,6 +3,7 @@
 #include "minigames/assembly_fuel/assembly/obj_puzle_el.h"
 #include "minigames/common/held_tools.h"
 #include "runtime/device/device.h"
+#include "runtime/device/input.h"
 #include "runtime/graphics/draw.h"
 #include "runtime/particles/particles.h"
 #include "runtime/world/queries.h"
@@ -62,9 +63,17 @@ void obj_puzle_part::on_release() {
     if (md) go_home();
 }
 
-// The finger will lift unheard. A demonstrating hand may keep its piece.
+// The finger will lift unheard. A demonstrating hand may keep its piece, and so may a child who is still learning.
 void obj_puzle_part::on_pausing() {
-    if (mt_devId_p) release();
+    if (mt_devId_p && !obj_puzle_controll::first_run()) release();
+}
+
+// Back from the pause: the finger that held the piece may have lifted meanwhile, unheard.
+void obj_puzle_part::on_room_start() {
+    if (!mt_devId_p || input().finger(*mt_devId_p).held) return;
+
+    mt_devId_p.reset();
+    release();
 }
 
 void obj_puzle_part::on_step() {

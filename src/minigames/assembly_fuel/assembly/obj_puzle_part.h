@@ -46,6 +46,7 @@ private:
     void on_hand_gone(const obj_help_drag& hand) override;
     bool refuses_hint() override;
     void on_pausing() override;
+    void on_room_start() override;
 
     void grow();
     void shrink_near_small_wheel();
