@@ -33,7 +33,7 @@ inline constexpr StageRow wheat[] = {
     {.vehicle = "g2_subsoil_fertilization_machines", .ending = complete, .race = after_fuel},
     {.vehicle = "g3_reversible_plows", .ending = service, .tasks = {"Pazl_g"}},
     {.vehicle = "g4_seedbed_preparation", .ending = wash},
-    {.vehicle = "g5_truck", .ending = complete, .cargo = then_race},  // its race ends the stage
+    {.vehicle = "g5_truck", .ending = wash, .cargo = then_race},  // its race ends the stage, before the field
     {.vehicle = "g6_sowing_unit", .ending = service, .tasks = {"Provoda"}},
     {.vehicle = "g7_rotary_spreaders", .ending = complete, .cargo = then_field},
     {.vehicle = "g9_tooth_harrow_couplings", .ending = service, .tasks = {"Canister", "Pazl_p"}},

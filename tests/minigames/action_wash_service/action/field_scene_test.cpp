@@ -1,3 +1,5 @@
+#include <set>
+
 #include "harness/test_game.h"
 #include "minigames/action_wash_service/action/action_tap_help.h"
 #include "minigames/action_wash_service/action/obj_stage_anim.h"
@@ -5,6 +7,7 @@
 #include "playtest/child.h"
 #include "runtime/files/files.h"
 #include "shell/kit/sound_assets.h"
+#include "shell/kit/stages/stage_tables.h"
 #include "shell/screens/stage_end/obj_win_end.h"
 
 namespace corvantis {
@@ -106,6 +109,25 @@ TEST(FieldScene, ASceneThatCannotBeShownEndsAsIfItHadBeenPlayed) {
 
     game.jump_to(seasonal_house, 0, rm_action_lvl);
     game.run_until([] { return room() != rm_action_lvl; }, 2);
+}
+
+TEST(FieldScene, EndsTheStageOnlyWhereNothingFollowsIt) {
+    const std::set<std::pair<int, int>> ending = {{wheat, 1},      {wheat, 6},  {wheat, 8},     {strawberry, 1},
+                                                  {strawberry, 4}, {corn, 0},   {corn, 2},      {corn, 3},
+                                                  {corn, 5},       {corn, 11},  {sunflower, 1}, {sunflower, 3},
+                                                  {citrus, 0},     {citrus, 1}, {citrus, 2},    {citrus, 10}};
+    TestGame game{at_stage(wheat, 4, rm_action_lvl), veteran};
+    for (const auto [house, stage] : all_stages()) {
+        global().cur_chapter = house;
+        global().cur_stage = stage;
+        EXPECT_EQ(end_action_scr(), ending.contains({house, stage})) << house << ":" << stage;
+    }
+
+    // Whoever reaches the scene of the lorry's first delivery, which the race ends, goes on to the wash.
+    global().cur_chapter = wheat;
+    global().cur_stage = 4;
+    ASSERT_TRUE((Child{game, Style::eager, 1}.play_until([] { return room() != rm_action_lvl; })));
+    EXPECT_EQ(room(), rm_wash);
 }
 
 // Also the scene of house 0 stage 4, which the stage's own chain never reaches: its race ends the stage.
