@@ -130,8 +130,8 @@ TEST_F(Services, AdvertsRecoverFromAnOutageAndAnInterstitialCanBeClosed) {
     start();
     adverts().initialise("key");
     adverts().load_interstitial();
-    ASSERT_THAT(answers("action"), ElementsAre("load"));
-    EXPECT_EQ(last_answers[0].number("sta"), 0);
+    ASSERT_THAT(answers("action"), ElementsAre("consent_get", "load"));
+    EXPECT_EQ(last_answers[1].number("sta"), 0);
 
     server.misbehave(Fault::none);
     adverts().load_interstitial();

@@ -1,5 +1,6 @@
 #include "harness/grown_up.h"
 #include "runtime/base/random.h"
+#include "runtime/files/ini_file.h"
 #include "services/age/obj_age_input_list.h"
 #include "services/age/obj_age_input_window.h"
 #include "shell/kit/sound_assets.h"
@@ -86,7 +87,7 @@ TEST(AgeGate, AsksOnceOnIosAndNeedsAChosenYear) {
         EXPECT_FALSE(audio().is_paused(Sound::menu_snd));
         EXPECT_THAT(game.reports(),
                     testing::IsSupersetOf({"ads_counter age_gate age_input 14", "ads_counter age_gate adult true",
-                                           "ads_counter consent adult"}));
+                                           "ads_counter consent unknown"}));
     }
     TestGame game{on_platform(Platform::ios), site.config(), in_data_dir(data.path())};
     game.run_until_room(rm_menu);
@@ -94,13 +95,19 @@ TEST(AgeGate, AsksOnceOnIosAndNeedsAChosenYear) {
     EXPECT_THAT(game.reports(), Not(Contains(testing::StartsWith("ads_counter"))));
 }
 
+// The consent is reported once an installation all the same, whether or not anybody asked for an age.
 TEST(AgeGate, NeverShowsOnAndroid) {
     const Site site = Site::of_example_catalogue();
-    TestGame game{site.config()};
-    game.run_until_room(rm_menu);
-    game.step(seconds(1));
-    EXPECT_EQ(global().show_age_window, AgeGate::asked);
-    EXPECT_EQ(room(), rm_menu);
+    for (const bool catalogue : {true, false}) {
+        SCOPED_TRACE(catalogue ? "with a catalogue" : "without one");
+        TestGame game{catalogue ? site.config() : [](TestSetup&) {}};
+        game.run_until_room(rm_menu);
+        game.step(seconds(1));
+        EXPECT_EQ(global().show_age_window, catalogue ? AgeGate::asked : AgeGate::not_asked);
+        EXPECT_EQ(room(), rm_menu);
+        EXPECT_THAT(game.reports(), Contains("ads_counter consent unknown").Times(1));
+        EXPECT_EQ(IniFile("consent_info").number("consent", "init"), 1);
+    }
 }
 
 }  // namespace

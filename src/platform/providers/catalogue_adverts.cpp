@@ -31,7 +31,7 @@ std::optional<Promo> take_turn(const std::vector<Promo>& adverts, std::size_t& t
 // The catalogue is open to all, so no key is needed.
 void CatalogueAdverts::initialise(std::string_view /*application_key*/) {
     size = banner_units * gui_scale();
-    consent_owed = true;
+    age_owed = consent_owed = true;
     catalogue.request();
 }
 
@@ -80,13 +80,15 @@ void CatalogueAdverts::poll() {
         answer("inter", "close");
     }
     if (catalogue.on_its_way()) return;
-    if (catalogue.loaded() && std::exchange(consent_owed, false)) answer_consent();
+    if (catalogue.loaded() && std::exchange(age_owed, false)) ask_age();
+    // Whether or not an age is asked for, and even without a catalogue, the consent can be read.
+    if (std::exchange(consent_owed, false)) answer("cmp", "consent_get");
     if (std::exchange(banner_owed, false)) answer_banner();
     if (std::exchange(interstitial_owed, false)) answer_interstitial();
 }
 
-void CatalogueAdverts::answer_consent() {
-    answer("cmp", catalogue.entries().ask_age && consent() == unknown_consent ? "age_gate" : "consent_get");
+void CatalogueAdverts::ask_age() {
+    if (catalogue.entries().ask_age && consent() == unknown_consent) answer("cmp", "age_gate");
 }
 
 void CatalogueAdverts::answer_banner() {

@@ -32,12 +32,13 @@ public:
     void poll();
 
 private:
-    void answer_consent();
+    void ask_age();
     void answer_banner();
     void answer_interstitial();
 
     Catalogue& catalogue;
     Vec2 size;
+    bool age_owed = false;
     bool consent_owed = false;
     bool banner_owed = false;
     bool interstitial_owed = false;

@@ -10,8 +10,9 @@ namespace {
 TEST(StartUp, TheDesktopSkipsTheLogo) {
     TestGame game{on_platform(Platform::desktop)};
     EXPECT_EQ(game.run_until_room(rm_menu), 1);
-    EXPECT_THAT(game.reports(), ElementsAre("before_menu logo_finish", "before_menu logo_start", "1st_main_menu enter",
-                                            "before_menu language_selection has_inet reached_menu"));
+    EXPECT_THAT(game.reports(),
+                ElementsAre("before_menu logo_finish", "before_menu logo_start", "ads_counter consent unknown",
+                            "1st_main_menu enter", "before_menu language_selection has_inet reached_menu"));
     EXPECT_THAT(game.sounds, ElementsAre("menu_snd"));
 }
 
