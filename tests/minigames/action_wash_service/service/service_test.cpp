@@ -24,6 +24,7 @@
 #include "runtime/base/strings.h"
 #include "runtime/world/queries.h"
 #include "shell/kit/display/obj_swap_room.h"
+#include "shell/kit/display/sprite_cache.h"
 #include "shell/kit/sound/obj_fsnd.h"
 #include "shell/kit/state/settings.h"
 #include "shell/screens/stage_end/obj_win_end.h"
@@ -244,6 +245,16 @@ TEST(Cleaning, ALostPatchComesBackFromItsLastSnapshot) {
     spot->patch().free();
     game.step();
     EXPECT_TRUE(spot->patch().read().pixels == rubbed);
+}
+
+TEST(Cleaning, TheOilTaskHasEveryLookOfASpotAtHand) {
+    TestGame game{at_pistons, veteran, sound_off};
+    switch_to(game, Maslo);
+    for (int look = 1; look <= 4; ++look) {
+        const Sprite picture = cached_sprite(cat("spr_spot_", look));
+        EXPECT_TRUE(picture && picture != spr_gear()) << look;
+    }
+    EXPECT_THAT(game.missing, IsEmpty());
 }
 
 TEST(Cleaning, AKnownRagOnlyPointsUntilTheChildHasTriedIt) {

@@ -132,6 +132,8 @@ void obj_service_cleaner::on_draw() {
 }
 
 void set_up_oil_spots() {
+    // Every look is at hand before the first spot appears, though a spot only ever takes one of the first three.
+    for (int look = 1; look <= 4; ++look) service_picture(cat("spot_", look), cat("spr_spot_", look));
     const auto rag = create<obj_service_cleaner>(left_tool_home);
     for (int i = service().chek_tutor() ? 1 : 0; i < std::ssize(get_maslo_poz); ++i) {
         const int look = random_int(1, 3);
