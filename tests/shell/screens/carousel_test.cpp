@@ -86,6 +86,23 @@ TEST(Preview, SuggestsAnUnfinishedHouseThatIsPresentAndStartsIt) {
     EXPECT_THAT(game.missing, IsEmpty());
 }
 
+// The grown-ups' gate may open a second preview over the first, of the card that came last.
+TEST(Preview, AfterTheGateShowsTheLastCardAndClosesWithTheFirst) {
+    TestGame game{at_stage(wheat, 0, rm_menu_stage), with_setting("wheat", 13), with_setting("strawberry", 3),
+                  with_setting("corn", 3)};
+    const auto card = game.find<obj_next_house>();
+    const int other = card->chapter == corn ? strawberry : corn;
+    create<obj_next_house>(card->position + Vec2{0, 200}, other, load_next_house_picture(other, "other_card"));
+    game.push(card);
+    global().preview = true;
+    scr_show_prew();
+    ASSERT_EQ(count<obj_prewiew>(), 2);
+    EXPECT_TRUE(exists<obj_prewiew>([&](const obj_prewiew& shown) { return shown.name == other; }));
+
+    game.hit_key(Key::back);
+    EXPECT_FALSE(exists<obj_prewiew>() || modal_window_open());
+}
+
 TEST(SeasonalHouse, HasNoContentAndLeadsBackToTheMap) {
     for (const Room entered : {rm_menu_stage, rm_puzzle}) {
         TestGame game{at_stage(seasonal_house, 0, entered)};

@@ -58,7 +58,9 @@ Sprite load_next_house_picture(int house, std::string_view cache_name) {
 void scr_show_prew() {
     if (!std::exchange(global().preview, false)) return;
 
-    if (const auto card = first<obj_next_house>()) offer_house(card->chapter, "spr_prewiew")->report("enter");
+    Ref<obj_next_house> newest;
+    for (obj_next_house& card : each<obj_next_house>()) newest = card;
+    if (newest) offer_house(newest->chapter, "spr_prewiew")->report("enter");
 }
 
 }  // namespace corvantis

@@ -50,7 +50,8 @@ void obj_prewiew::on_press() {
 void obj_prewiew::close() {
     if (!closable) return;
 
-    destroy();
+    // Two can be open at once, one opened from the card and one after the grown-ups' gate: both go.
+    destroy_all<obj_prewiew>();
     if (click) report("close");
 }
 
