@@ -135,6 +135,8 @@ TEST(FuelStation, ThePumpWaitsForThePistolAndTakesOneTapAtATime) {
     game.finger_up();
     game.run_until([] { return first<obj_tapper>()->ready(); });
     EXPECT_THAT(game.actions(), ElementsAre("enter", "hose_insert+success"));
+    game.step(seconds(1));
+    EXPECT_THAT(game.sounds, Contains("pump_unlocked").Times(1));
 
     game.tap(handle_grip);
     game.tap(handle_grip);

@@ -149,8 +149,9 @@ void obj_fuel_pistol::on_path_end() {
     if (!placed) return;
 
     first<obj_tapper>()->unlock();
-    snd(Sound::pump_unlocked);
     if (leg == Leg::up) {
+        // The pistol has reached the cap: the pump clanks open once, though the pistol still sinks in.
+        snd(Sound::pump_unlocked);
         leg = Leg::insert;
         start_shader = true;
         follow_path({{position, 40}, {bak_pos, 25}}, insert_speed);
