@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "runtime/base/log.h"
+#include "runtime/base/strings.h"
 
 namespace corvantis {
 
@@ -25,10 +26,7 @@ bool is_file(const fs::path& path) {
 
 enum class Sync { wait, begin };
 
-bool write_bytes(const fs::path& file, std::string_view bytes, Sync sync) {
-    std::error_code ignored;
-    fs::create_directories(file.parent_path(), ignored);
-    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+bool write_bytes(int descriptor, std::string_view bytes, Sync sync) {
     if (descriptor < 0) return false;
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
@@ -41,6 +39,25 @@ bool write_bytes(const fs::path& file, std::string_view bytes, Sync sync) {
     return ::close(descriptor) == 0 && complete;
 }
 
+int open_for_writing(const fs::path& file, int flags) {
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+    return ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | flags, 0644);
+}
+
+// A draft beside the file, made afresh: one that a crash left, or a link put in its place, is removed first, and a
+// folder that stands in the way is passed by for the next name, so that nothing blocks the save of a store.
+int open_draft(const fs::path& file, fs::path& draft) {
+    constexpr int names = 3;
+    for (int copy = 1; copy <= names; ++copy) {
+        draft = fs::path(file) += copy == 1 ? std::string(".tmp") : cat(".tmp", copy);
+        ::unlink(draft.c_str());
+        const int descriptor = open_for_writing(draft, O_EXCL);
+        if (descriptor >= 0 || errno != EEXIST) return descriptor;
+    }
+    return -1;
+}
+
 bool write_failed(const fs::path& file) {
     log_line("cannot write ", file.string(), ": ", std::generic_category().message(errno));
     return false;
@@ -49,7 +66,7 @@ bool write_failed(const fs::path& file) {
 }  // namespace
 
 Files::Files(const fs::path& data_dir, const fs::path& content_dir)
-    : data(fs::absolute(data_dir)), installed(fs::absolute(content_dir)), downloaded(data / "content") {}
+    : data(fs::absolute(data_dir)), installed(fs::absolute(content_dir)), downloaded(data / downloaded_folder) {}
 
 std::optional<fs::path> Files::find(std::string_view path) const {
     if (!stays_inside(path)) return std::nullopt;
@@ -66,8 +83,20 @@ std::optional<std::string> Files::read(std::string_view path) const {
 
 std::optional<std::string> Files::read_data(std::string_view name) const { return read_file(data_path(name)); }
 
+std::optional<fs::path> Files::data_place(std::string_view name) const {
+    if (!stays_inside(name)) return std::nullopt;
+    const fs::path file = data / name;
+    std::error_code error;
+    const fs::path folder = fs::weakly_canonical(file.parent_path(), error);
+    if (!error && folder == (fs::weakly_canonical(data, error) / name).parent_path()) return file;
+
+    log_line("nothing is written to ", file.string(), ", which lies behind a link");
+    return std::nullopt;
+}
+
 bool Files::write_data(std::string_view name, std::string_view bytes) const {
-    return write_file(data_path(name), bytes);
+    const auto file = data_place(name);
+    return file && write_file(*file, bytes);
 }
 
 bool Files::data_exists(std::string_view name) const { return is_file(data_path(name)); }
@@ -84,16 +113,30 @@ std::optional<std::string> read_file(const fs::path& file) {
 }
 
 bool write_file(const fs::path& file, std::string_view bytes) {
-    const fs::path draft = fs::path(file) += ".tmp";
-    if (write_bytes(draft, bytes, Sync::wait) && std::rename(draft.c_str(), file.c_str()) == 0) return true;
+    fs::path draft;
+    const bool renamed =
+        write_bytes(open_draft(file, draft), bytes, Sync::wait) && std::rename(draft.c_str(), file.c_str()) == 0;
+    if (renamed && sync_folder(file.parent_path())) return true;
 
     write_failed(file);
-    ::unlink(draft.c_str());
+    if (!renamed) ::unlink(draft.c_str());
     return false;
 }
 
+bool append_file(const fs::path& file, std::string_view bytes) {
+    return write_bytes(open_for_writing(file, O_APPEND), bytes, Sync::wait) || write_failed(file);
+}
+
+bool sync_folder(const fs::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    // A file system that cannot sync a folder keeps its names in order by itself.
+    const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL;
+    return ::close(descriptor) == 0 && synced;
+}
+
 bool begin_writing(const fs::path& file, std::string_view bytes) {
-    return write_bytes(file, bytes, Sync::begin) || write_failed(file);
+    return write_bytes(open_for_writing(file, O_TRUNC), bytes, Sync::begin) || write_failed(file);
 }
 
 bool finish_writing(const fs::path& file) {

@@ -25,8 +25,13 @@ public:
     std::optional<std::string> read(std::string_view path) const;
     bool exists(std::string_view path) const { return find(path).has_value(); }
 
+    static constexpr std::string_view downloaded_folder = "content";  // in the data folder
+
     // Files of the data folder, by name.
     std::filesystem::path data_path(std::string_view name) const { return data / name; }
+    // Where a file of the data folder may be written: nothing when a folder on the way there is a link, so that
+    // whatever was put in the data folder, no write leaves it.
+    std::optional<std::filesystem::path> data_place(std::string_view name) const;
     std::optional<std::string> read_data(std::string_view name) const;
     bool write_data(std::string_view name, std::string_view bytes) const;
     bool data_exists(std::string_view name) const;
@@ -42,9 +47,16 @@ inline Files& files() { return Files::current(); }
 // A whole regular file; nothing if it is absent, unreadable or absurdly large.
 std::optional<std::string> read_file(const std::filesystem::path& file);
 
-// Replaces the file in one step, making its folder if need be: whatever happens meanwhile, the file afterwards holds
-// either the old bytes or the new ones. A failure is logged.
+// Replaces the file in one step, making its folder if need be: whatever happens meanwhile, even a power cut, the file
+// afterwards holds either the old bytes or the new ones. A link in its place is replaced, never followed. A failure is
+// logged.
 bool write_file(const std::filesystem::path& file, std::string_view bytes);
+
+// Adds to the end of the file, making it if need be, but never through a link. A failure is logged.
+bool append_file(const std::filesystem::path& file, std::string_view bytes);
+
+// So that the names of the files just put in it outlast a power cut.
+bool sync_folder(const std::filesystem::path& folder);
 
 // For many files that nobody reads yet: begun all first and finished afterwards, they reach the disk side by side.
 // Until it is finished a file may be partial. A failure is logged.

@@ -39,11 +39,12 @@ bool SecureMap::save(std::string_view name) const {
     const auto previous = files().read_data(name);
     if (previous == bytes) return true;
     if (files().data_exists(name) && !decode(previous.value_or(""))) set_aside(name);
-    if (!files().write_data(name, bytes)) return false;
+    const bool saved = files().write_data(name, bytes);
 
-    // The copy follows at once, so that a file damaged later does not cost the stage that was just finished.
+    // The copy follows at once, so that a file damaged later does not cost the stage that was just finished. It is
+    // made also when the file's own place is blocked: the next start then finds the stage in the copy.
     files().write_data(last_good_copy(name), bytes);
-    return true;
+    return saved;
 }
 
 double SecureMap::number(std::string_view key, double fallback) const {

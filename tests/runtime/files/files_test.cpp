@@ -1,14 +1,36 @@
 #include "runtime/files/files.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
+#include "runtime/base/strings.h"
 #include "runtime/base/temp_dir.h"
 #include "runtime/files/ini_file.h"
 #include "runtime/files/json.h"
 #include "runtime/files/secure_map.h"
+
+namespace corvantis {
+namespace {
+
+// Hears of every folder that the game syncs, while it waits for the disk.
+std::function<void(const std::filesystem::path&)> on_folder_sync;
+
+}  // namespace
+}  // namespace corvantis
+
+extern "C" int fsync(int descriptor) {
+    using corvantis::on_folder_sync;
+    std::error_code error;
+    const auto path = std::filesystem::read_symlink(corvantis::cat("/proc/self/fd/", descriptor), error);
+    if (on_folder_sync && std::filesystem::is_directory(path, error)) on_folder_sync(path);
+    static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    return real(descriptor);
+}
 
 namespace corvantis {
 namespace {
@@ -57,6 +79,39 @@ TEST_F(FilesTest, SaveThatRunsOutOfRoomSaysSoAndKeepsTheProgress) {
     EXPECT_FALSE(saved);
     EXPECT_EQ(stored_progress(), 0.1);
     EXPECT_EQ(SecureMap::load("setting.json")->text("lang"), "Tiếng \"Việt\"");
+}
+
+TEST_F(FilesTest, ABlockedPlaceCostsNoProgressAndNoFileOutside) {
+    const auto outside = root.path() / "outside";
+    const std::function<void()> blockers[] = {
+        [&] {
+            std::filesystem::remove(folders.data_path("setting.json"));
+            std::filesystem::create_directories(folders.data_path("setting.json"));
+        },
+        [&] { std::filesystem::create_directories(folders.data_path("setting.json.tmp/kept")); },
+        [&] { std::filesystem::create_symlink(outside, folders.data_path("setting.json.tmp")); },
+    };
+    for (const auto& block : blockers) {
+        std::filesystem::remove_all(folders.data_dir());
+        write_file(outside, "mine");
+        save_progress(3);
+        block();
+        save_progress(4);
+        EXPECT_EQ(stored_progress(), 4);
+        EXPECT_EQ(read_file(outside), "mine");
+    }
+}
+
+TEST_F(FilesTest, ASavedStoreKeepsItsNameThroughAPowerCut) {
+    save_progress(3);
+    std::vector<double> named_when_synced;
+    on_folder_sync = [&](const std::filesystem::path& folder) {
+        if (folder == std::filesystem::canonical(folders.data_dir())) named_when_synced.push_back(stored_progress());
+    };
+    save_progress(4);
+    on_folder_sync = {};
+    ASSERT_FALSE(named_when_synced.empty());
+    EXPECT_EQ(named_when_synced.front(), 4);
 }
 
 TEST_F(FilesTest, DamagedStoreIsSetAsideAndTheLastGoodCopyUsed) {
