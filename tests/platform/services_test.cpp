@@ -66,6 +66,20 @@ TEST_F(Services, AnalyticsKeepsWhatWasNotDeliveredWithinBounds) {
     EXPECT_EQ(folders.read_data("analytics.jsonl"), "");
 }
 
+TEST_F(Services, AnalyticsNeverWritesThroughALinkInTheDataFolder) {
+    const auto outside = root.path() / "outside.txt";
+    write_file(outside, "mine\n");
+    std::filesystem::create_directories(folders.data_dir());
+    std::filesystem::create_symlink(outside, folders.data_path("analytics.jsonl"));
+    start();
+    analytics().report({"bare"});
+    answers("", seconds(11));
+
+    EXPECT_EQ(read_file(outside), "mine\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(folders.data_path("analytics.jsonl")));
+    EXPECT_THAT(folders.read_data("analytics.jsonl").value_or(""), HasSubstr(R"("event":"bare")"));
+}
+
 TEST(Analytics, NestsEachValueInTheOneBeforeAndPassesEveryTextUnchanged) {
     const struct {
         std::vector<std::string> values;

@@ -1,6 +1,5 @@
 #include "platform/providers/analytics_log.h"
 
-#include <fstream>
 #include <utility>
 
 #include "runtime/base/clock.h"
@@ -21,11 +20,16 @@ constexpr std::size_t most_recent = 1000;
 
 void append(const std::string& lines) {
     if (lines.empty()) return;
+    const auto file = files().data_place(log_name);
+    if (!file) return;
+    // A link in the log's place is replaced by a log of its own, as a store would replace it.
     std::error_code error;
-    std::filesystem::create_directories(files().data_dir(), error);
-    std::ofstream(files().data_path(log_name), std::ios::app) << lines;
-
-    const auto size = std::filesystem::file_size(files().data_path(log_name), error);
+    if (std::filesystem::is_symlink(*file, error)) {
+        files().write_data(log_name, lines);
+    } else {
+        append_file(*file, lines);
+    }
+    const auto size = std::filesystem::file_size(*file, error);
     if (error || size <= AnalyticsLog::longest_file) return;
     const std::string log = files().read_data(log_name).value_or("");
     const auto cut = log.find('\n', size - AnalyticsLog::longest_file / 2);

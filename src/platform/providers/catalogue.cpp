@@ -140,7 +140,7 @@ void Catalogue::request() {
 
 std::string Catalogue::store(const std::string& url, std::string_view extension, std::string_view bytes) {
     std::string path = cat(cache_folder, '/', sha256(url), extension);
-    if (!write_file(files().downloaded_dir() / path, bytes)) throw LoadError(url, "cannot be stored");
+    if (!files().write_data(cat(Files::downloaded_folder, '/', path), bytes)) throw LoadError(url, "cannot be stored");
     return path;
 }
 
