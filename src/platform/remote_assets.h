@@ -20,7 +20,7 @@ public:
 
     virtual ~RemoteAssets() = default;
 
-    // Whether every group is present and up to date.
+    // Whether every group is present. A group that is present serves until a newer edition has arrived whole.
     virtual bool ready(const AssetGroups& groups) = 0;
 
     // Whether the download has begun. It takes the place of one that is still running.

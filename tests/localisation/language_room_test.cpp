@@ -4,8 +4,12 @@
 #include "localisation/obj_btn_lang.h"
 #include "platform/outside_services.h"
 #include "runtime/files/files.h"
+#include "runtime/files/sha256.h"
+#include "shell/kit/stages/houses.h"
 #include "shell/kit/windows/obj_dlg.h"
 #include "shell/kit/windows/obj_dlg_btn.h"
+#include "shell/screens/map/obj_map_house.h"
+#include "support/folders.h"
 
 namespace corvantis {
 
@@ -28,6 +32,48 @@ enum Choice { retry = 4, english = 5, another = 6 };
 
 void choose(TestGame& game, Choice choice) {
     game.push(game.find<obj_dlg_btn>([&](const obj_dlg_btn& button) { return button.ind == choice; }));
+}
+
+// The packs in the middle of being published: the manifest already lists new editions of the German voice and of
+// the citrus house, whose files have not arrived yet.
+class HalfPublishedPacks {
+public:
+    HalfPublishedPacks() {
+        for (const auto& entry : std::filesystem::directory_iterator(compiled_dir() / "packs")) {
+            std::filesystem::create_symlink(entry.path(), folder.path() / entry.path().filename());
+        }
+        std::string manifest = read_file(compiled_dir() / "packs/manifest.json").value_or("");
+        for (const std::string file : {"sound/de/hello.ogg", "chapter/citrus/stage0/stage_1.json"}) {
+            const auto sum =
+                manifest.find('"', manifest.find(':', manifest.find("\"sha256\"", manifest.find(file)))) + 1;
+            manifest.replace(sum, 64, sha256("not yet"));
+        }
+        std::filesystem::remove(folder.path() / "manifest.json");
+        write_file(folder.path() / "manifest.json", manifest);
+    }
+
+    TempDir folder;
+    Site site{folder.path(), {{"packs_url", ""}}};
+};
+
+TEST(LanguageRoom, AVoiceAndAHouseThatArrivedServeWhileTheirUpdateCannotBeFetched) {
+    const TempDir data;
+    {
+        const Site site = Site::of_packs();
+        TestGame game{in_data_dir(data.path()), in_language("de"), site.config()};
+        game.run_until_room(rm_menu);
+        ASSERT_TRUE(house_present(citrus));
+    }
+    const HalfPublishedPacks packs;
+    TestGame game{in_data_dir(data.path()), in_language("de"), packs.site.config()};
+    game.run_until_room(rm_menu);
+    game.step(seconds(2));
+    EXPECT_THAT(game.sounds, Contains("sound/de/hello.ogg"));
+
+    game.tap(game.find<obj_map_house>([](const obj_map_house& house) { return house.ind == citrus; })->start_position);
+    game.run_until_room(rm_puzzle);
+    EXPECT_EQ(global().cur_chapter, citrus);
+    EXPECT_THAT(game.missing, IsEmpty());
 }
 
 TEST(LanguageRoom, AnEnglishDeviceGoesStraightToTheMap) {

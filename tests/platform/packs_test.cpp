@@ -59,6 +59,12 @@ struct Packs : ServiceBench {
         write_file(site / "manifest.json", Json(Json::Object{{"groups", groups}}).dump());
     }
 
+    // Until the updates that the start looks for have ended.
+    void start_and_update() {
+        start();
+        services->wait();
+    }
+
     std::string fetch(const AssetGroups& groups) {
         return remote_assets().download(groups) ? answers("status").back() : "refused";
     }
@@ -85,7 +91,7 @@ TEST_F(Packs, FetchesOnlyWhatIsAbsentAndRemembersItWithoutTheServer) {
     EXPECT_EQ(folders.read("sound/de/last one"), "old last one");
 }
 
-TEST_F(Packs, AFailedUpdateLeavesTheOldGroupWhole) {
+TEST_F(Packs, AnUpdateReplacesTheGroupOnlyOnceItHasArrivedWholeAndTheOldOneServesMeanwhile) {
     start();
     ASSERT_EQ(fetch({"sound/de"}), "complete");
     publish("new ");
@@ -95,16 +101,20 @@ TEST_F(Packs, AFailedUpdateLeavesTheOldGroupWhole) {
                                   Fault::long_body, Fault::wrong_bytes, Fault::redirect_to_file}) {
             server.misbehave(fault, path);
             settings.stall_seconds = fault == Fault::stall ? 0.5 : patient;
-            start();
-            EXPECT_EQ(fetch({"sound/de"}), "error") << path << static_cast<int>(fault);
+            start_and_update();
+            EXPECT_TRUE(remote_assets().ready({"sound/de"})) << path << static_cast<int>(fault);
+            EXPECT_EQ(fetch({"sound/de"}), "complete");
             EXPECT_EQ(folders.read("sound/de/first"), "old first");
+            EXPECT_EQ(folders.read("sound/de/last one"), "old last one");
         }
     }
-    EXPECT_FALSE(remote_assets().ready({"sound/de"}));
+    EXPECT_THAT(remote_assets().list("sound"), ElementsAre("de", "ru"));
 
     server.misbehave(Fault::none);
-    EXPECT_EQ(fetch({"sound/de"}), "complete");
+    start_and_update();
     EXPECT_EQ(folders.read("sound/de/first"), "new first");
+    EXPECT_EQ(folders.read("sound/de/last one"), "new last one");
+    EXPECT_FALSE(folders.exists("sound/ru/first"));
 }
 
 TEST_F(Packs, CancelStopsAStalledDownloadAndNoAnswerFollows) {
@@ -135,21 +145,19 @@ TEST_F(Packs, AKillInMidUpdateLeavesTheOldGroupWholeAndACleanNextStart) {
     const pid_t doomed = fork();
     ASSERT_GE(doomed, 0);
     if (doomed == 0) {
-        start();
-        fetch({"sound/de"});
+        start_and_update();
         std::_Exit(0);
     }
     server.wait_until_stalled();
     kill(doomed, SIGKILL);
     waitpid(doomed, nullptr, 0);
     ASSERT_EQ(folders.read_data("downloading/sound/de/first"), "new first");
+    EXPECT_EQ(folders.read("sound/de/first"), "old first");
 
     server.misbehave(Fault::none);
-    start();
+    start_and_update();
     EXPECT_FALSE(std::filesystem::exists(folders.data_path("downloading")));
-    EXPECT_EQ(folders.read("sound/de/first"), "old first");
-    EXPECT_FALSE(remote_assets().ready({"sound/de"}));
-    EXPECT_EQ(fetch({"sound/de"}), "complete");
+    EXPECT_EQ(folders.read("sound/de/first"), "new first");
     EXPECT_EQ(folders.read("sound/de/last one"), "new last one");
 }
 
@@ -160,11 +168,17 @@ TEST_F(Packs, AFullDiskEndsInErrorAndLeavesTheOldGroupWhole) {
 
     // Room for the first file only, and then for all but the note of the group's version.
     for (const rlim_t room : {10, 20}) {
-        EXPECT_EQ(with_files_limited_to(room, [&] { return fetch({"sound/de"}); }), "error");
+        with_files_limited_to(room, [&] {
+            start_and_update();
+            return "";
+        });
         EXPECT_EQ(folders.read("sound/de/first"), "old first");
         EXPECT_FALSE(std::filesystem::exists(folders.data_path("downloading")));
+        EXPECT_EQ(with_files_limited_to(room, [&] { return fetch({"sound/ru"}); }), "error");
+        EXPECT_FALSE(remote_assets().ready({"sound/ru"}));
     }
-    EXPECT_EQ(fetch({"sound/de"}), "complete");
+    start_and_update();
+    EXPECT_EQ(folders.read("sound/de/first"), "new first");
 }
 
 TEST_F(Packs, AnOriginWhoseCertificateNobodyVouchesForIsNeverAsked) {
@@ -185,10 +199,14 @@ TEST_F(Packs, AnOriginWhoseCertificateNobodyVouchesForIsNeverAsked) {
 TEST_F(Packs, NothingIsWrittenOutsideTheContentFolder) {
     const auto outside = root.path() / "outside";
     std::filesystem::create_directories(outside);
-    std::filesystem::create_directories(folders.downloaded_dir());
-    std::filesystem::create_directory_symlink(outside, folders.downloaded_dir() / "chapter");
-    start();
-    EXPECT_EQ(fetch({"chapter/citrus"}), "error");
+    for (const auto& link : {folders.downloaded_dir() / "chapter", folders.downloaded_dir()}) {
+        std::filesystem::remove_all(folders.downloaded_dir());
+        std::filesystem::create_directories(link.parent_path());
+        std::filesystem::create_directory_symlink(outside, link);
+        start();
+        EXPECT_EQ(fetch({"chapter/citrus"}), "error") << link;
+        EXPECT_FALSE(remote_assets().ready({"chapter/citrus"}));
+    }
     EXPECT_EQ(fetch({"../outside"}), "refused");
     EXPECT_FALSE(remote_assets().ready({"../outside"}));
 

@@ -43,25 +43,22 @@ std::optional<std::string> downloaded_version(const std::string& group) {
     return read_file(files().downloaded_dir() / group / version_file);
 }
 
-// A pack that the origin no longer lists stays good.
-bool is_current(const std::string& group, const PackManifest& manifest) {
-    const auto version = downloaded_version(group);
-    const auto listed = manifest.find(group);
-    return version && (listed == manifest.end() || listed->second.version() == version);
-}
+// A group arrives whole or not at all, so one that has its version note is whole, whatever the origin lists now.
+bool is_present(const std::string& group) { return is_installed(group) || downloaded_version(group).has_value(); }
 
 // The new folder takes the old one's place in one step; the old one is left where the new one was.
 void put_in_place(const fs::path& staged, const std::string& group) {
-    fs::create_directories(files().downloaded_dir());
-    const fs::path target = fs::canonical(files().downloaded_dir()) / group;
-    if (fs::weakly_canonical(target) != target) throw LoadError(target.string(), "lies behind a link");
+    const auto note = files().data_place(cat(Files::downloaded_folder, '/', group, '/', version_file));
+    if (!note) throw LoadError(group, "cannot be stored");
+    const fs::path target = note->parent_path();
 
     fs::create_directories(target);
-    if (::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return;
-
-    // Some file systems cannot exchange. A crash in between leaves the group absent, never partial.
-    fs::rename(target, fs::path(staged) += ".old");
-    fs::rename(staged, target);
+    if (::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
+        // Some file systems cannot exchange. A crash in between leaves the group absent, never partial.
+        fs::rename(target, fs::path(staged) += ".old");
+        fs::rename(staged, target);
+    }
+    if (!sync_folder(target.parent_path())) throw LoadError(group, "cannot be stored");
 }
 
 void clear_staging_folder() {
@@ -107,15 +104,16 @@ private:
 PackDownloader::PackDownloader(Background& background, std::string origin_url)
     : origin(std::move(origin_url)), refresh(background), running(background) {
     clear_staging_folder();  // of a run that was killed
-    if (origin.empty() || is_file_url(origin)) return;
-    refresh.start([this](Fetcher& fetcher) { fetch_manifest(fetcher); }, [this](bool) { manifest.reset(); });
+    std::error_code ignored;
+    const bool downloaded_any = fs::exists(files().downloaded_dir(), ignored);
+    if (origin.empty() || (is_file_url(origin) && !downloaded_any)) return;
+    refresh.start([this](Fetcher& fetcher) { update(fetcher, fetch_manifest(fetcher)); },
+                  [this](bool) { manifest.reset(); });
 }
 
 bool PackDownloader::ready(const AssetGroups& groups) {
-    return std::ranges::all_of(groups, [this](const std::string& group) {
-        if (!is_plain_path(group)) return false;
-        return is_installed(group) || (downloaded_version(group) && is_current(group, known_manifest()));
-    });
+    return std::ranges::all_of(groups,
+                               [](const std::string& group) { return is_plain_path(group) && is_present(group); });
 }
 
 bool PackDownloader::download(const AssetGroups& groups) {
@@ -188,12 +186,28 @@ PackManifest PackDownloader::fetch_manifest(Fetcher& fetcher) const {
     return fetched;
 }
 
+// A newer edition of a downloaded group takes the old one's place once it has arrived whole and verified. Until then,
+// and if it never does, the old one serves.
+void PackDownloader::update(Fetcher& fetcher, const PackManifest& offered) {
+    for (const auto& [group, pack] : offered) {
+        const auto version = downloaded_version(group);
+        if (!version || *version == pack.version() || is_installed(group)) continue;
+        try {
+            fetch_pack(fetcher, group, pack);
+        } catch (const LoadError& error) {
+            fetcher.throw_if_stopped(group);
+            log_line(error.what(), "; the edition in use stays");
+        }
+    }
+}
+
 void PackDownloader::fetch_groups(Fetcher& fetcher, const AssetGroups& groups) {
+    if (std::ranges::all_of(groups, is_present)) return;
     const PackManifest offered = fetch_manifest(fetcher);
     std::set<std::string> wanted;
     std::string unknown;
     for (const std::string& group : groups) {
-        if (is_installed(group) || is_current(group, offered)) continue;
+        if (is_present(group)) continue;
         if (!offered.contains(group)) {
             unknown = group;
         } else if (wanted.insert(group).second) {

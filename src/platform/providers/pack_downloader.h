@@ -28,6 +28,7 @@ private:
 
     // On the task's thread.
     PackManifest fetch_manifest(Fetcher& fetcher) const;
+    void update(Fetcher& fetcher, const PackManifest& offered);
     void fetch_groups(Fetcher& fetcher, const AssetGroups& groups);
     void fetch_pack(Fetcher& fetcher, const std::string& group, const Pack& pack);
 
@@ -36,7 +37,7 @@ private:
     std::atomic<std::size_t> total_size = 0;
     std::atomic<std::size_t> downloaded_size = 0;
     std::size_t reported_size = 0;
-    Task refresh;
+    Task refresh;  // of the manifest, and of the groups that it lists anew
     Task running;
 };
 
