@@ -3,6 +3,8 @@
 #include "app/installation.h"
 #include "app/room_table.h"
 #include "platform/outside_services.h"
+#include "runtime/base/load_error.h"
+#include "runtime/base/log.h"
 #include "runtime/device/window.h"
 #include "runtime/runtime.h"
 #include "runtime/world/world.h"
@@ -28,10 +30,20 @@ Settings read_settings(const Options& options) {
 
     if (!options.config.empty()) {
         settings.load(options.config);
-    } else if (std::filesystem::exists(beside_content / "corvantis.json")) {
-        settings.load(beside_content / "corvantis.json");
+        return settings;
     }
-    return settings;
+    // The file that came with the game must not keep a child from playing; a file given by hand is refused instead.
+    const auto shipped = beside_content / "corvantis.json";
+    std::error_code absent;
+    if (!std::filesystem::exists(shipped, absent)) return settings;
+    Settings from_file = settings;
+    try {
+        from_file.load(shipped);
+    } catch (const LoadError& error) {
+        log_line(error.what(), "; the game goes on with the settings it shipped with");
+        return settings;
+    }
+    return from_file;
 }
 
 Network network_for(const Options& options, const Settings& settings) {

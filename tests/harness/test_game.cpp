@@ -101,6 +101,8 @@ TestGame::~TestGame() {
     }
 }
 
+const std::string& TestGame::debug_output() const { return debug_lines; }
+
 int TestGame::run_until(const std::function<bool()>& holds, int limit) {
     int frames = 0;
     for (; !holds(); ++frames) {

@@ -90,6 +90,8 @@ public:
     std::vector<std::string> reports() const;
     // The names of the phrases spoken.
     std::vector<std::string> phrases() const;
+    // Every debug line so far.
+    const std::string& debug_output() const;
 };
 
 }  // namespace corvantis

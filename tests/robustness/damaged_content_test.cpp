@@ -6,6 +6,7 @@
 #include "harness/stage_rooms.h"
 #include "playtest/child.h"
 #include "robustness/content_copy.h"
+#include "runtime/files/files.h"
 #include "support/folders.h"
 
 namespace corvantis {
@@ -114,6 +115,22 @@ TEST(DamagedPuzzle, ItsSlotsStayInReachWithoutTheContour) {
 TEST(DamagedMap, AFinishedHouseDoesNotCoverTheOthers) {
     const ContentCopy content{ContentCopy::Houses::as_installed};
     content.with_damage("map_menu/corn_finall.png", Damage::garbled, [&] { tour_menus(content); });
+}
+
+TEST(DamagedSettings, TheFileBesideTheContentGivesWayToTheShippedDefaultsAndSaysWhy) {
+    const TempDir installation;
+    const auto content = installation.path() / "content";
+    std::filesystem::create_directories(content);
+    for (const auto& entry : std::filesystem::directory_iterator(compiled_dir() / "content")) {
+        std::filesystem::create_symlink(entry.path(), content / entry.path().filename());
+    }
+    std::filesystem::create_directory_symlink(compiled_dir() / "packs", installation.path() / "packs");
+    write_file(installation.path() / "corvantis.json", R"({"packs_url": )");
+
+    TestGame game{with_content(content), in_language("de")};
+    game.run_until_room(rm_menu);
+    EXPECT_THAT(game.sounds, Contains("sound/de/hello.ogg"));
+    EXPECT_THAT(game.debug_output(), testing::HasSubstr("corvantis.json: is not a JSON object"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedContent,
