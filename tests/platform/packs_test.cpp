@@ -161,6 +161,21 @@ TEST_F(Packs, AKillInMidUpdateLeavesTheOldGroupWholeAndACleanNextStart) {
     EXPECT_EQ(folders.read("sound/de/last one"), "new last one");
 }
 
+// Where the disk cannot swap two folders at once, the old one steps aside before the new one takes its place.
+TEST_F(Packs, ACrashBetweenTheStepsOfAnUpdateLeavesTheNewGroupWholeForTheNextStart) {
+    const auto staging = folders.data_path("downloading");
+    write_file(staging / ".moving", "sound/de");
+    for (const std::string edition : {"old", "new"}) {
+        const auto folder = staging / (edition == "old" ? "sound/de.old" : "sound/de");
+        write_file(folder / "first", edition + " first");
+        write_file(folder / ".version", edition);
+    }
+    start();
+    EXPECT_TRUE(remote_assets().ready({"sound/de"}));
+    EXPECT_EQ(folders.read("sound/de/first"), "new first");
+    EXPECT_FALSE(std::filesystem::exists(staging));
+}
+
 TEST_F(Packs, AFullDiskEndsInErrorAndLeavesTheOldGroupWhole) {
     start();
     ASSERT_EQ(fetch({"sound/de"}), "complete");

@@ -27,6 +27,7 @@ constexpr std::string_view kept_manifest = "pack_manifest.json";
 constexpr std::string_view installed_pack_list = "packs.txt";
 constexpr std::string_view staging_folder = "downloading";
 constexpr std::string_view version_file = ".version";  // in a downloaded group's folder
+constexpr std::string_view moving_note = ".moving";    // in the staging folder: the group being put in place
 constexpr std::size_t longest_manifest = 8 << 20;
 constexpr std::size_t files_finished_at_once = 16;  // a voice has hundreds, and the disk confirms many as fast as one
 
@@ -54,11 +55,26 @@ void put_in_place(const fs::path& staged, const std::string& group) {
 
     fs::create_directories(target);
     if (::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
-        // Some file systems cannot exchange. A crash in between leaves the group absent, never partial.
+        // Some file systems cannot exchange, and take two steps. The note lets the next start mend a crash in between.
+        if (!write_file(files().data_path(staging_folder) / moving_note, group))
+            throw LoadError(group, "cannot be stored");
         fs::rename(target, fs::path(staged) += ".old");
         fs::rename(staged, target);
     }
     if (!sync_folder(target.parent_path())) throw LoadError(group, "cannot be stored");
+}
+
+// After a crash between the two steps: the new edition, whole by then, goes in place, or else the old one goes back.
+void finish_moving() {
+    const auto group = read_file(files().data_path(staging_folder) / moving_note);
+    if (!group || !is_plain_path(*group)) return;
+    const fs::path staged = files().data_path(staging_folder) / *group;
+    const fs::path target = files().downloaded_dir() / *group;
+    std::error_code ignored;
+    if (fs::exists(target, ignored)) return;
+    fs::create_directories(target.parent_path(), ignored);
+    fs::rename(fs::exists(staged, ignored) ? staged : fs::path(staged) += ".old", target, ignored);
+    sync_folder(target.parent_path());
 }
 
 void clear_staging_folder() {
@@ -90,10 +106,20 @@ public:
         std::array<std::future<void>, files_finished_at_once> finishers;
         for (auto& finisher : finishers) finisher = std::async(std::launch::async, finish_files);
         for (auto& finisher : finishers) finisher.get();
+        sync_folders();
         put_in_place(folder / group, group);
     }
 
 private:
+    // The names of the files, too, must be on the disk before the group takes its place.
+    void sync_folders() const {
+        std::set<fs::path> folders;
+        for (const fs::path& file : written) folders.insert(file.parent_path());
+        for (const fs::path& each : folders) {
+            if (!sync_folder(each)) throw LoadError(group, "cannot be stored");
+        }
+    }
+
     const std::string group;
     const fs::path folder = files().data_path(staging_folder);
     std::vector<fs::path> written;
@@ -103,6 +129,7 @@ private:
 
 PackDownloader::PackDownloader(Background& background, std::string origin_url)
     : origin(std::move(origin_url)), refresh(background), running(background) {
+    finish_moving();
     clear_staging_folder();  // of a run that was killed
     std::error_code ignored;
     const bool downloaded_any = fs::exists(files().downloaded_dir(), ignored);
