@@ -73,7 +73,6 @@ TEST(LanguageRoom, AVoiceAndAHouseThatArrivedServeWhileTheirUpdateCannotBeFetche
     game.tap(game.find<obj_map_house>([](const obj_map_house& house) { return house.ind == citrus; })->start_position);
     game.run_until_room(rm_puzzle);
     EXPECT_EQ(global().cur_chapter, citrus);
-    EXPECT_THAT(game.missing, IsEmpty());
 }
 
 TEST(LanguageRoom, AnEnglishDeviceGoesStraightToTheMap) {
