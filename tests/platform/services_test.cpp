@@ -66,16 +66,22 @@ TEST_F(Services, AnalyticsKeepsWhatWasNotDeliveredWithinBounds) {
     EXPECT_EQ(folders.read_data("analytics.jsonl"), "");
 }
 
-TEST_F(Services, AnalyticsNeverWritesThroughALinkInTheDataFolder) {
-    const auto outside = root.path() / "outside.txt";
-    write_file(outside, "mine\n");
+TEST_F(Services, NothingIsWrittenOrRemovedThroughALinkInTheDataFolder) {
+    const auto outside = root.path() / "outside";
+    write_file(outside / "log.txt", "mine\n");
+    write_file(outside / "catalogue_cache/picture.png", "mine");
     std::filesystem::create_directories(folders.data_dir());
-    std::filesystem::create_symlink(outside, folders.data_path("analytics.jsonl"));
+    std::filesystem::create_symlink(outside / "log.txt", folders.data_path("analytics.jsonl"));
+    std::filesystem::create_directory_symlink(outside, folders.downloaded_dir());
+    publish_example();
     start();
     analytics().report({"bare"});
+    promotion().initialise_strip();
     answers("", seconds(11));
 
-    EXPECT_EQ(read_file(outside), "mine\n");
+    EXPECT_EQ(read_file(outside / "log.txt"), "mine\n");
+    EXPECT_EQ(read_file(outside / "catalogue_cache/picture.png"), "mine");
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(outside), {}), 3);
     EXPECT_FALSE(std::filesystem::is_symlink(folders.data_path("analytics.jsonl")));
     EXPECT_THAT(folders.read_data("analytics.jsonl").value_or(""), HasSubstr(R"("event":"bare")"));
 }

@@ -36,7 +36,9 @@ public:
         if (!document.is_object()) throw LoadError(settings.catalogue_url, "not a JSON object");
 
         std::error_code ignored;
-        std::filesystem::remove_all(files().downloaded_dir() / cache_folder, ignored);
+        if (const auto cache = files().data_place(cat(Files::downloaded_folder, '/', cache_folder))) {
+            std::filesystem::remove_all(*cache, ignored);
+        }
         return {.ask_age = document["ask_age"].flag(),
                 .banners = without_gaps(promos(document["banners"], Kind::linked)),
                 .interstitials = without_gaps(promos(document["interstitials"], Kind::poster)),

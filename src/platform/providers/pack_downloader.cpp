@@ -56,8 +56,8 @@ void put_in_place(const fs::path& staged, const std::string& group) {
     fs::create_directories(target);
     if (::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
         // Some file systems cannot exchange, and take two steps. The note lets the next start mend a crash in between.
-        if (!write_file(files().data_path(staging_folder) / moving_note, group))
-            throw LoadError(group, "cannot be stored");
+        const bool noted = write_file(files().data_path(staging_folder) / moving_note, group);
+        if (!noted) throw LoadError(group, "cannot be stored");
         fs::rename(target, fs::path(staged) += ".old");
         fs::rename(staged, target);
     }
