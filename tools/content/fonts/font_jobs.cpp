@@ -11,6 +11,8 @@ struct Font {
     std::string_view file;
 };
 
+// The Debian packages link to these files in place of copying them, and depend on their packages: cmake reads this
+// table, so each row stays on a line of its own.
 constexpr std::array fonts{
     Font{"fonts-comfortaa", "comfortaa/Comfortaa-Bold.ttf"},
     Font{"fonts-noto-core", "noto/NotoSansArabic-Regular.ttf"},
