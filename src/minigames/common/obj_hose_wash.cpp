@@ -1,6 +1,5 @@
 #include "minigames/common/obj_hose_wash.h"
 
-#include "runtime/graphics/draw.h"
 #include "shell/kit/display/sprite_cache.h"
 #include "shell/kit/display/view.h"
 #include "shell/kit/support/maths.h"
@@ -22,6 +21,7 @@ double sag_height(double start_y) {
 void obj_hose_wash::on_create() {
     visible = false;
     set_sprite(builtin_sprite("spr_hose_wash"));
+    textured_curve_init4p(40, sprite());
     on_end_step();
 }
 
@@ -34,8 +34,6 @@ void obj_hose_wash::on_end_step() {
     points = {position, first_bend, second_bend, far_end};
 }
 
-void obj_hose_wash::draw_hose() const {
-    draw_textured_curve(sprite(), {.points = points, .segments = 40, .width = 20});
-}
+void obj_hose_wash::draw_hose() const { draw_textured_curve4p(points, 20, 0); }
 
 }  // namespace corvantis

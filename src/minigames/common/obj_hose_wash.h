@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "runtime/world/instance.h"
+#include "shell/kit/display/textured_curve.h"
 
 namespace corvantis {
 
 // The hose that sags from a gun's handle to a point off the screen. Its gun draws it, and it goes with the gun.
-class obj_hose_wash : public Instance {
+class obj_hose_wash : public TexturedCurve {
 public:
     obj_hose_wash(Ref<Instance> gun, Vec2 far_end) : target(std::move(gun)), far_end(far_end) {}
 

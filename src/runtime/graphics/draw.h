@@ -65,6 +65,7 @@ struct CurveStrip {
     double width = 1;  // the full thickness
     double shift = 0;  // along the band, in lengths of the picture
     double alpha = 1;
+    CurveShader shader = CurveShader::shd_textured_curve4p;
 };
 void draw_textured_curve(Sprite sprite, const CurveStrip& strip);
 

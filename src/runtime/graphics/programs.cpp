@@ -33,7 +33,8 @@ void main() {
     paint = in_paint;
 })";
 
-// The strip needs no buffer: a vertex's number tells how far along the curve it lies, and on which side.
+// The strip needs no buffer: a vertex's number tells how far along the curve it lies, and on which side. Both curve
+// programs are made of this and curve_source, so a hose looks the same with either.
 constexpr std::string_view curve_vertices = R"(
 uniform vec2 v_p1, v_p2, v_p3, v_p4;
 uniform float f_width, f_alpha, f_shift, segments;
@@ -183,9 +184,17 @@ Programs::~Programs() {
     for (const auto& [key, program] : compiled) glDeleteProgram(program);
 }
 
+Programs::Source Programs::source_of(const Command& command, bool shrunk) {
+    if (command.curve) {
+        const bool plain = command.curve->shader == CurveShader::shd_textured_curve4p;
+        return plain ? Source::shd_textured_curve4p : Source::shd_textured_curve4pw;
+    }
+    if (!command.texture) return Source::shape;
+    return shrunk ? Source::shrunk_picture : Source::picture;
+}
+
 void Programs::use(const Command& command, bool shrunk, bool rows_upwards) {
-    const Source picture = shrunk ? Source::shrunk_picture : Source::picture;
-    const Source source = command.curve ? Source::curve : command.texture ? picture : Source::shape;
+    const Source source = source_of(command, shrunk);
     const Inputs inputs{program_for(source, effects[command.state.shader.index()]), command.texture.get()};
     glUseProgram(inputs.program);
 
@@ -199,8 +208,9 @@ void Programs::use(const Command& command, bool shrunk, bool rows_upwards) {
 unsigned Programs::program_for(Source source, std::string_view effect) {
     unsigned& program = compiled[{source, effect}];
     if (program == 0) {
-        constexpr std::array sources{shape_source, picture_source, shrunk_source, curve_source};
-        program = link(cat(preamble, vertex_common, source == Source::curve ? curve_vertices : patch_vertices),
+        constexpr std::array sources{shape_source, picture_source, shrunk_source, curve_source, curve_source};
+        const bool curve = source == Source::shd_textured_curve4p || source == Source::shd_textured_curve4pw;
+        program = link(cat(preamble, vertex_common, curve ? curve_vertices : patch_vertices),
                        cat(preamble, fragment_common, sources[static_cast<std::size_t>(source)], effect));
     }
     return program;

@@ -21,7 +21,10 @@ public:
     void use(const Command& command, bool shrunk, bool rows_upwards);
 
 private:
-    enum class Source { shape, picture, shrunk_picture, curve };
+    // Where a pixel's colour comes from. Each of the two curve programs is compiled on its own.
+    enum class Source { shape, picture, shrunk_picture, shd_textured_curve4p, shd_textured_curve4pw };
+
+    static Source source_of(const Command& command, bool shrunk);
 
     unsigned program_for(Source source, std::string_view effect);
 

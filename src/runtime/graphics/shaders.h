@@ -41,6 +41,10 @@ struct AlphaTest {
     bool operator==(const AlphaTest&) const = default;
 };
 
+// The two programs that bend a band of picture along a hose's curve. They draw alike; each hose names the one that it
+// was made for.
+enum class CurveShader { shd_textured_curve4p, shd_textured_curve4pw };
+
 using Shader = std::variant<std::monostate, shd_hrz_blur, shd_desaturateL, shd_rectCutOut, shd_rectCutOutSmooth,
                             shd_colf, AlphaTest>;
 

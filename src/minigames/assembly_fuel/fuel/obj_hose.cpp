@@ -1,7 +1,6 @@
 #include "minigames/assembly_fuel/fuel/obj_hose.h"
 
 #include "runtime/device/input.h"
-#include "runtime/graphics/draw.h"
 #include "runtime/world/world.h"
 #include "shell/kit/display/sprite_cache.h"
 
@@ -21,6 +20,7 @@ constexpr Vec2 coupling{0, -5};
 
 void obj_hose::on_create() {
     set_sprite(builtin_sprite("spr_fuel_hose"));
+    textured_curve_init4pw(80, sprite());
     bend(0);
     follow_target();
 }
@@ -53,10 +53,7 @@ std::array<Vec2, 4> obj_hose::control_points() const {
     return {position, second, Vec2{(second.x + last.x) / 2, second.y} + smesh[1], last};
 }
 
-void obj_hose::on_draw() {
-    draw_textured_curve(sprite(),
-                        {.points = control_points(), .segments = 80, .width = 17, .shift = -1, .alpha = alpha});
-}
+void obj_hose::on_draw() { draw_textured_curve4pw(control_points(), 17, -1); }
 
 void obj_hose::on_draw_end() {
     if (target->md || target->position.x != target->start_position.x) on_draw();

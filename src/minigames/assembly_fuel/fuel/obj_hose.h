@@ -1,11 +1,12 @@
 #pragma once
 
+#include "shell/kit/display/textured_curve.h"
 #include "shell/kit/touch/obj_drag.h"
 
 namespace corvantis {
 
 // The hose from the back of a pistol to a point beyond the screen's right edge.
-class obj_hose : public Instance {
+class obj_hose : public TexturedCurve {
 public:
     explicit obj_hose(Ref<obj_drag> target) : target(std::move(target)) {}
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,12 @@
 #include "minigames/action_wash_service/service/service_help.h"
 #include "minigames/action_wash_service/service/service_task.h"
 #include "minigames/action_wash_service/service/service_tool.h"
+#include "minigames/action_wash_service/service/wires/obj_amobus_hose.h"
 #include "minigames/action_wash_service/service/wires/obj_amobus_wire.h"
 #include "minigames/common/obj_hose_wash.h"
 #include "playtest/child.h"
 #include "runtime/base/strings.h"
+#include "runtime/graphics/graphics.h"
 #include "runtime/world/queries.h"
 #include "shell/kit/display/obj_swap_room.h"
 #include "shell/kit/display/sprite_cache.h"
@@ -220,6 +223,47 @@ TEST(Wires, APlugFitsOnlyItsOwnSocket) {
 
     game.drag(plug->position, plug->point_b);
     EXPECT_FALSE(plug->needs_hint());
+}
+
+// Where a hose shows at full opacity, it shows halfway at half, and not at all at none. Only the hoses and whoever
+// draws them are left on the screen, so that little else changes in the meantime.
+template <class Hose, class Drawer = Hose>
+void expect_drawn_at_its_opacity(TestGame& game) {
+    for (Instance& thing : each<Instance>()) {
+        if (!dynamic_cast<Hose*>(&thing) && !dynamic_cast<Drawer*>(&thing)) thing.visible = false;
+    }
+    const auto shot_at = [&](double alpha) {
+        for (Hose& hose : each<Hose>()) hose.alpha = alpha;
+        game.step();
+        return graphics().screenshot();
+    };
+    const Image full = shot_at(1);
+    const Image none = shot_at(0);
+    const Image half = shot_at(0.5);
+    int covered = 0;
+    int not_halfway = 0;
+    for (std::size_t i = 0; i < full.pixels.size(); ++i) {
+        if (full.pixels[i] == none.pixels[i]) continue;
+        ++covered;
+        const auto off = [&](auto channel) {
+            return std::abs(2 * half.pixels[i].*channel - full.pixels[i].*channel - none.pixels[i].*channel) > 8;
+        };
+        if (off(&Pixel::red) || off(&Pixel::green) || off(&Pixel::blue)) ++not_halfway;
+    }
+    EXPECT_GT(covered, 1000);
+    EXPECT_LT(not_halfway, covered / 100);  // the cables' ends follow their plugs, which sway
+}
+
+TEST(Service, CablesAndTheBlowGunsHoseAreDrawnAtTheirOwnOpacity) {
+    {
+        TestGame game{at_wires, veteran};
+        waiting<obj_amobus_wire>(game);
+        expect_drawn_at_its_opacity<obj_amobus_hose>(game);
+    }
+    TestGame game{at_pistons, veteran};
+    switch_to(game, Pistole);
+    waiting<obj_service_pistole>(game);
+    expect_drawn_at_its_opacity<obj_hose_wash, obj_service_pistole>(game);
 }
 
 TEST(Cleaning, TheBlowGunComesBackInFrontAfterAHintThatCleansNothing) {

@@ -1,8 +1,13 @@
 #include "minigames/action_wash_service/service/wires/obj_amobus_hose.h"
 
-#include "runtime/graphics/draw.h"
+#include <cmath>
 
 namespace corvantis {
+
+void obj_amobus_hose::on_create() {
+    draw_points.fill(position);
+    textured_curve_init4pw(80, sprite());
+}
 
 void obj_amobus_hose::run_to(Vec2 plug_end, double share, double sag) {
     const double third = std::abs(plug_end.x - position.x) / 3;
@@ -11,6 +16,6 @@ void obj_amobus_hose::run_to(Vec2 plug_end, double share, double sag) {
     draw_points[3] = plug_end;
 }
 
-void obj_amobus_hose::on_draw() { draw_textured_curve(sprite(), {.points = draw_points, .width = 40, .shift = -1}); }
+void obj_amobus_hose::on_draw() { draw_textured_curve4pw(draw_points, 40, -1); }
 
 }  // namespace corvantis

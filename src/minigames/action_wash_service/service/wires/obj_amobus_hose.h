@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "runtime/world/instance.h"
+#include "shell/kit/display/textured_curve.h"
 
 namespace corvantis {
 
 // The cable that a plug trails.
-class obj_amobus_hose : public Instance {
+class obj_amobus_hose : public TexturedCurve {
 public:
     explicit obj_amobus_hose(const Sprite& texture) { set_sprite(texture); }
 
@@ -18,7 +18,7 @@ public:
     double end_direction() const { return direction(draw_points[2], end()); }
 
 private:
-    void on_create() override { draw_points.fill(position); }
+    void on_create() override;
     void on_draw() override;
 
     std::array<Vec2, 4> draw_points;
