@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "runtime/base/log.h"
 #include "runtime/base/temp_dir.h"
 #include "runtime/files/files.h"
@@ -234,10 +236,12 @@ TEST_F(Drawing, SurfaceKeepsItsStrokesAndItsCopiesDoNotChange) {
 
 TEST_F(Drawing, CurveStripRunsFromItsFirstPointToItsLast) {
     const Sprite hose = Sprite::from_image(painted(Image::filled(64, 20, red), {32, 0, 64, 10}, blue));
-    for (const double shift : {0, -1}) {
+    for (const auto& [shift, program] : {std::pair{0.0, CurveShader::shd_textured_curve4p},
+                                         {-1.0, CurveShader::shd_textured_curve4p},
+                                         {-1.0, CurveShader::shd_textured_curve4pw}}) {
         const Image image = shot([&] {
-            draw_textured_curve(hose, {{{{10, 50}, {70, 50}, {130, 50}, {190, 50}}}, 40, 20, shift});
-            draw_textured_curve(hose, {{{{10, 190}, {10, 110}, {190, 110}, {190, 190}}}, 80, 20, shift, 0.5});
+            draw_textured_curve(hose, {{{{10, 50}, {70, 50}, {130, 50}, {190, 50}}}, 40, 20, shift, 1, program});
+            draw_textured_curve(hose, {{{{10, 190}, {10, 110}, {190, 110}, {190, 190}}}, 80, 20, shift, 0.5, program});
         });
         EXPECT_TRUE(shows(image, 11, 42, red));
         EXPECT_TRUE(shows(image, 188, 42, blue));
