@@ -2,48 +2,67 @@
 
 #include <algorithm>
 #include <array>
+
 #include "shell/kit/state/globals.h"
 
 namespace corvantis {
-
 namespace {
+
+struct AgeTexts {
+    std::string_view language;
+    std::array<std::string_view, 3> window;  // in the order of AgeWindowText
+    std::array<std::string_view, 3> wheel;   // in the order of AgeWheelText
+};
 
 constexpr std::array<AgeTexts, 7> rows{{
     {"en",
-     "Before your kids begin playing, we require an adult to configure the appropriate setting. Please select your "
-     "birth year to confirm your status as an adult.",
-     "Confirm", "Privacy policy", "Year", "OK", "Cancel"},
+     {"Before your kids begin playing, we require an adult to configure the appropriate setting. Please select your "
+      "birth year to confirm your status as an adult.",
+      "Confirm", "Privacy policy"},
+     {"Year", "OK", "Cancel"}},
     {"de",
-     "Bevor Ihre Kinder anfangen zu spielen, benötigen wir einen Erwachsenen, um die entsprechenden Einstellungen "
-     "vorzunehmen. Bitte wählen Sie Ihr Geburtsjahr aus, um Ihren Status als Erwachsener zu bestätigen.",
-     "Bestätigen", "Datenschutzerklärung", "Jahr", "OK", "Abbrechen"},
+     {"Bevor Ihre Kinder anfangen zu spielen, benötigen wir einen Erwachsenen, um die entsprechenden Einstellungen "
+      "vorzunehmen. Bitte wählen Sie Ihr Geburtsjahr aus, um Ihren Status als Erwachsener zu bestätigen.",
+      "Bestätigen", "Datenschutzerklärung"},
+     {"Jahr", "OK", "Abbrechen"}},
     {"es",
-     "Antes de que sus hijos comiencen a jugar, necesitamos que un adulto configure la configuración apropiada. Por "
-     "favor, seleccione su año de nacimiento para confirmar su estatus de adulto.",
-     "Confirmar", "Políticas de privacidad", "Año", "OK", "Cancelar"},
+     {"Antes de que sus hijos comiencen a jugar, necesitamos que un adulto configure la configuración apropiada. Por "
+      "favor, seleccione su año de nacimiento para confirmar su estatus de adulto.",
+      "Confirmar", "Políticas de privacidad"},
+     {"Año", "OK", "Cancelar"}},
     {"fr",
-     "Avant que vos enfants commencent à jouer, nous avons besoin qu'un adulte configure les paramètres appropriés. "
-     "Veuillez sélectionner votre année de naissance pour confirmer votre statut d'adulte.",
-     "Confirmer", "Politique de confidentialité", "Année", "D'accord", "Annuler"},
+     {"Avant que vos enfants commencent à jouer, nous avons besoin qu'un adulte configure les paramètres appropriés. "
+      "Veuillez sélectionner votre année de naissance pour confirmer votre statut d'adulte.",
+      "Confirmer", "Politique de confidentialité"},
+     {"Année", "D'accord", "Annuler"}},
     {"it",
-     "Prima che i tuoi figli inizino a giocare, richiediamo che un adulto configuri l'impostazione appropriata. "
-     "Seleziona il tuo anno di nascita per confermare il tuo status di adulto.",
-     "Conferma", "Informativa privacy", "Anno", "OK", "Annulla"},
+     {"Prima che i tuoi figli inizino a giocare, richiediamo che un adulto configuri l'impostazione appropriata. "
+      "Seleziona il tuo anno di nascita per confermare il tuo status di adulto.",
+      "Conferma", "Informativa privacy"},
+     {"Anno", "OK", "Annulla"}},
     {"pl",
-     "Zanim Twoje dzieci zaczną grać, wymagamy, aby dorosły skonfigurował odpowiednie ustawienia. Proszę wybrać rok "
-     "urodzenia, aby potwierdzić swój status dorosłego.",
-     "Potwierdź", "Polityka prywatności", "Rok", "OK", "Anuluj"},
+     {"Zanim Twoje dzieci zaczną grać, wymagamy, aby dorosły skonfigurował odpowiednie ustawienia. Proszę wybrać rok "
+      "urodzenia, aby potwierdzić swój status dorosłego.",
+      "Potwierdź", "Polityka prywatności"},
+     {"Rok", "OK", "Anuluj"}},
     {"pt",
-     "Antes de seus filhos começarem a jogar, precisamos que um adulto configure a configuração apropriada. Por favor, "
-     "selecione seu ano de nascimento para confirmar seu status de adulto.",
-     "Confirmar", "Política de privacidade", "Ano", "OK", "Cancelar"},
+     {"Antes de seus filhos começarem a jogar, precisamos que um adulto configure a configuração apropriada. Por "
+      "favor, "
+      "selecione seu ano de nascimento para confirmar seu status de adulto.",
+      "Confirmar", "Política de privacidade"},
+     {"Ano", "OK", "Cancelar"}},
 }};
 
-}  // namespace
-
+// In the current language, or else in English.
 const AgeTexts& age_texts() {
     const auto* row = std::ranges::find(rows, global().current_mod, &AgeTexts::language);
     return row == rows.end() ? rows.front() : *row;
 }
+
+}  // namespace
+
+std::string_view get_age_loc_text1(AgeWindowText which) { return age_texts().window[static_cast<int>(which)]; }
+
+std::string_view get_age_loc_text2(AgeWheelText which) { return age_texts().wheel[static_cast<int>(which)]; }
 
 }  // namespace corvantis

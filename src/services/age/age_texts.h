@@ -4,17 +4,13 @@
 
 namespace corvantis {
 
-struct AgeTexts {
-    std::string_view language;
-    std::string_view explanation;
-    std::string_view confirm;
-    std::string_view privacy_link;
-    std::string_view year;
-    std::string_view ok;
-    std::string_view cancel;
-};
+// The age window's texts.
+enum class AgeWindowText { explanation, confirm, privacy_link };
+// Those of the year wheel over it.
+enum class AgeWheelText { title, ok, cancel };
 
 // In the current language, or else in English.
-const AgeTexts& age_texts();
+std::string_view get_age_loc_text1(AgeWindowText which);
+std::string_view get_age_loc_text2(AgeWheelText which);
 
 }  // namespace corvantis

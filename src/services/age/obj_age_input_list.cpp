@@ -23,8 +23,8 @@ TextStyle label_style(bool ok) { return {.size = 30, .bold = ok}; }
 
 // Both labels at one size, small enough that a long pair, such as the French one, never meets in the middle.
 double label_scale() {
-    const double both =
-        text_size(age_texts().cancel, label_style(false)).x + text_size(age_texts().ok, label_style(true)).x;
+    const double both = text_size(get_age_loc_text2(AgeWheelText::cancel), label_style(false)).x +
+                        text_size(get_age_loc_text2(AgeWheelText::ok), label_style(true)).x;
     return std::min(1.0, (label_span - label_gap) / both);
 }
 
@@ -81,7 +81,7 @@ void obj_age_input_list::accept() {
 void obj_age_input_list::on_draw() {
     draw_self();
     draw_sprite(builtin_sprite("spr_age_window"), 0, position);
-    draw_text(age_texts().year, {.size = 60, .width = 300}, {position - Vec2{0, 180}});
+    draw_text(get_age_loc_text2(AgeWheelText::title), {.size = 60, .width = 300}, {position - Vec2{0, 180}});
     draw_rows();
     for (const double y : {-41, 40}) draw_line(position + Vec2{-70, y}, position + Vec2{68, y}, colours::black, 1, 4);
 }
@@ -118,7 +118,7 @@ void obj_age_input_btn::on_draw() {
     const bool ok = type == Type::ok;
     const double shrink = label_scale();
     draw_text(
-        ok ? age_texts().ok : age_texts().cancel, label_style(ok),
+        get_age_loc_text2(ok ? AgeWheelText::ok : AgeWheelText::cancel), label_style(ok),
         {.position = position + Vec2{ok ? 45.0 : -45.0, -2}, .scale = {shrink, shrink}, .tint = rgb_to_bgr(0x46B3F3)},
         {ok ? 1.0 : 0.0, 0.5});
 }

@@ -66,7 +66,7 @@ void obj_age_input_window::on_draw() {
     if (!age) blink_c += 0.2;
     draw_sprite(builtin_sprite("spr_age_select"), 0,
                 {.position = position, .alpha = age ? 1 : 0.5 + 0.5 * std::sin(blink_c)});
-    draw_text(age_texts().explanation, explanation_style,
+    draw_text(get_age_loc_text1(AgeWindowText::explanation), explanation_style,
               {.position = position - Vec2{0, 180}, .tint = colours::black});
     draw_birth_year(age, position, colours::black);
 }
@@ -88,12 +88,12 @@ void obj_age_input_confirm::on_action() {
 
 void obj_age_input_confirm::on_draw() {
     draw_self();
-    draw_text(age_texts().confirm, {.size = 30, .width = 300},
+    draw_text(get_age_loc_text1(AgeWindowText::confirm), {.size = 30, .width = 300},
               {.position = position, .scale = scale, .tint = colours::black});
 }
 
 void obj_age_input_link::on_create() {
-    set_sprite(_text_to_sprite(age_texts().privacy_link, 20, LabelStyle::link, 300));
+    set_sprite(_text_to_sprite(get_age_loc_text1(AgeWindowText::privacy_link), 20, LabelStyle::link, 300));
     position.x += std::floor(sprite().width() / 2);
     tint = rgb_to_bgr(0x6EC7FF);
 }

@@ -67,8 +67,9 @@ void obj_fuel_controller::create_pistols(const CapSet& caps) {
     const PistolColours bodies = get_fuel_color_nabor(get_bak_position(short_key(transport)).colour, 0);
     const auto dealt = deal_caps(caps);
     for (int i = 0; i < pistol_count; ++i) {
-        create_at_depth<obj_fuel_pistol>({pistol_x_pos, pistol_y_pos[i]}, stand->depth - pistols_ahead_of_stand, *this,
-                                         *cover, i, bodies[i], dealt[i]);
+        obj_pistol[i] =
+            create_at_depth<obj_fuel_pistol>({pistol_x_pos, pistol_y_pos[i]}, stand->depth - pistols_ahead_of_stand,
+                                             *this, *cover, i, bodies[i], dealt[i]);
     }
 }
 
@@ -91,7 +92,7 @@ void obj_fuel_controller::tank_full() {
 
 void obj_fuel_controller::cap_closed() {
     end_game = true;
-    for (obj_fuel_pistol& pistol : each<obj_fuel_pistol>()) pistol.fly_home();
+    for (const Ref<obj_fuel_pistol>& pistol : obj_pistol) pistol->fly_home();
     trans->drive_off();
 }
 

@@ -71,4 +71,6 @@ void scr_ok() {
     for (obj_dlg& dialog : each<obj_dlg>()) dialog.close();
 }
 
+void scr_no_exit() { scr_ok(); }
+
 }  // namespace corvantis

@@ -50,5 +50,7 @@ Ref<obj_dlg> open_dialog(std::string name);
 
 // Closes every dialog.
 void scr_ok();
+// The same, for a "no" to leaving the game.
+void scr_no_exit();
 
 }  // namespace corvantis

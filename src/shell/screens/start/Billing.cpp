@@ -53,7 +53,8 @@ void Billing::on_create() {
     depth = -200;
     create<Analytic>({1, 1});
     create<Remote_Monetization>({1, 1});
-    adopt_language();
+    oru_scr_loc_text();
+    render_shared_labels();
     update_prompt.open_store();
 }
 

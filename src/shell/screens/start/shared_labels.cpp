@@ -49,10 +49,12 @@ Sprite render(const LabelRow& row) {
 
 }  // namespace
 
-void oru_scr_change_loc() {
+void oru_scr_loc_text() {
     global().loc_key = text_keys;
-    global().loc_val = texts_of(global().current_mod);
+    oru_scr_change_loc();
 }
+
+void oru_scr_change_loc() { global().loc_val = texts_of(global().current_mod); }
 
 void render_shared_labels(TextSlot first) {
     for (const LabelRow& row : label_rows) {
