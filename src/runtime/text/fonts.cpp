@@ -14,6 +14,8 @@ namespace {
 
 // Each character comes from the first of these that has it.
 constexpr const char* families = "Comfortaa,Noto Sans Arabic,Noto Sans Devanagari,Noto Looped Thai,WenQuanYi Micro Hei";
+// The rounded face writes its Cyrillic half by hand, "т" as "m" and "и" as "u"; a Russian reader wants print.
+constexpr const char* cyrillic_families = "Manrope,Comfortaa";
 
 constexpr double density = 2;  // stays sharp on a large screen
 constexpr double smallest_size = 6;
@@ -33,6 +35,27 @@ PangoAlignment alignment(TextAlign align) {
     return align == TextAlign::left ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
 }
 
+bool cyrillic(const char* character) {
+    return g_unichar_get_script(g_utf8_get_char(character)) == G_UNICODE_SCRIPT_CYRILLIC;
+}
+
+// Only the Cyrillic words change face, so that Latin letters and figures among them stay rounded.
+void set_cyrillic_face(PangoAttrList* attributes, const char* text) {
+    for (const char* at = text; *at;) {
+        if (!cyrillic(at)) {
+            at = g_utf8_next_char(at);
+            continue;
+        }
+        const char* end = at;
+        while (*end && cyrillic(end)) end = g_utf8_next_char(end);
+        PangoAttribute* face = pango_attr_family_new(cyrillic_families);
+        face->start_index = static_cast<unsigned>(at - text);
+        face->end_index = static_cast<unsigned>(end - text);
+        pango_attr_list_insert(attributes, face);
+        at = end;
+    }
+}
+
 Layout lay_out(PangoContext* context, std::string_view text, const TextStyle& style) {
     Layout layout(pango_layout_new(context));
     const Owned<char, g_free> valid(g_utf8_make_valid(text.empty() ? "" : text.data(), std::ssize(text)));
@@ -50,6 +73,7 @@ Layout lay_out(PangoContext* context, std::string_view text, const TextStyle& st
          }) {
         pango_attr_list_insert(attributes.get(), attribute);
     }
+    set_cyrillic_face(attributes.get(), valid.get());
     pango_layout_set_attributes(layout.get(), attributes.get());
     return layout;
 }

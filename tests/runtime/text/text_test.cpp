@@ -35,6 +35,9 @@ TEST_F(TextTest, JoiningScriptsAreShaped) {
     EXPECT_LT(size("นี้").x, 1.5 * size("น").x);
 }
 
+// The rounded face draws "т" as an "m": a Russian reader wants the narrow printed letter, among the rounded Latin.
+TEST_F(TextTest, CyrillicIsPrinted) { EXPECT_LT(size("тттт").x, 0.75 * size("mmmm").x); }
+
 TEST_F(TextTest, EmptyAndBrokenTextsAreHarmless) {
     EXPECT_GT(size({}).y, 0);
     EXPECT_GT(size("\xFF\xC3").x, 0);

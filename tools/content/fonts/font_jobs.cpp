@@ -15,6 +15,7 @@ struct Font {
 // table, so each row stays on a line of its own.
 constexpr std::array fonts{
     Font{"fonts-comfortaa", "comfortaa/Comfortaa-Bold.ttf"},
+    Font{"fonts-manrope", "manrope/Manrope-SemiBold.ttf"},
     Font{"fonts-noto-core", "noto/NotoSansArabic-Regular.ttf"},
     Font{"fonts-noto-core", "noto/NotoSansDevanagari-Regular.ttf"},
     Font{"fonts-noto-core", "noto/NotoLoopedThai-Regular.ttf"},
