@@ -13,6 +13,7 @@ public:
     bool mt_enable = true;
     bool mt_global = false;         // also hears every finger go down and up, anywhere
     bool mt_prec = false;           // hit on its exact shape, not on its box
+    Vec2 mt_reach;                  // the least a finger can hit, about its box's middle, where the art is smaller
     std::optional<int> mt_devId_p;  // the finger that pressed it and has not lifted
     std::optional<int> mt_globalDevId;
     bool mt_over = false;  // that finger is over it

@@ -266,6 +266,19 @@ TEST(Service, CablesAndTheBlowGunsHoseAreDrawnAtTheirOwnOpacity) {
     expect_drawn_at_its_opacity<obj_hose_wash, obj_service_pistole>(game);
 }
 
+// A plug is drawn smaller than a fingertip; a finger beside it takes that plug and not its neighbour, 130 away.
+TEST(Wires, AFingerBesideAPlugTakesThatPlug) {
+    TestGame game{at_wires, veteran};
+    waiting<obj_amobus_wire>(game);
+    std::vector<Ref<obj_amobus_wire>> plugs;
+    for (obj_amobus_wire& plug : each<obj_amobus_wire>()) plugs.emplace_back(plug);
+    const Vec2 beside[] = {{0, -50}, {0, 50}, {-50, 0}};
+    for (std::size_t i = 0; i < plugs.size(); ++i) {
+        game.drag(plugs[i]->position + beside[i], plugs[i]->point_b + beside[i]);
+        EXPECT_FALSE(plugs[i]->needs_hint()) << "plug at " << plugs[i]->start_position.y;
+    }
+}
+
 TEST(Cleaning, TheBlowGunComesBackInFrontAfterAHintThatCleansNothing) {
     TestGame game{at_pistons, veteran};
     switch_to(game, Pistole);

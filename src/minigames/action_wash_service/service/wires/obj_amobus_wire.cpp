@@ -18,12 +18,14 @@ namespace {
 constexpr double highest = 150;
 constexpr double lowest = 420;
 constexpr double connecting_distance = 80;
+constexpr Vec2 reach{110, 110};  // a finger's size, and still clear of the plugs above and below, 130 away
 
 }  // namespace
 
 void obj_amobus_wire::on_create() {
     depth = -1000000;
     set_sprite(service_picture(cat("wires/plug_", colour.ind), cat("wire_con", colour.ind)));
+    mt_reach = reach;
     end_connector = service_picture(cat("wires/plug_", colour.ind + 1), cat("wire_con_end", colour.ind));
     start_kaka = random_int(-3, 3);
 
