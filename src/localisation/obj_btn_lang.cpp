@@ -19,6 +19,7 @@ std::string language_picture(std::string_view code) { return cat("lang/spr_lang_
 void obj_btn_lang::on_create() {
     btn_auto_align = false;
     set_sprite(loadSprite(language_picture(locale), "spr_lang_" + locale));
+    mt_reach = language_reach;
     online = device().online();
     download = !voice_ready(locale);
     sel = locale == global().current_mod;

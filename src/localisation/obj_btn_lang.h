@@ -31,4 +31,8 @@ private:
 // The flag and the name of a language.
 std::string language_picture(std::string_view code);
 
+// The picture is drawn short, so that the language room's bottom row stays clear of the screen's edge; a finger
+// still finds it as tall as this, which leaves the rows, 90 apart, a gap.
+inline constexpr Vec2 language_reach{0, 84};
+
 }  // namespace corvantis

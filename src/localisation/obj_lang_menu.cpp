@@ -10,6 +10,7 @@ namespace corvantis {
 
 void obj_lang_menu::on_create() {
     set_sprite(loadSprite(language_picture(get_lang(global().current_mod)), "spr_lang_menu"));
+    mt_reach = language_reach;
     depth = -2;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/outside_services.h"
 #include "runtime/files/files.h"
 #include "runtime/files/sha256.h"
+#include "shell/kit/display/view.h"
 #include "shell/kit/stages/houses.h"
 #include "shell/kit/windows/obj_dlg.h"
 #include "shell/kit/windows/obj_dlg_btn.h"
@@ -188,6 +189,22 @@ TEST(LanguageRoom, FromTheMapADownloadCanFailBeCancelledAndSucceed) {
     EXPECT_THAT(leading, ElementsAre("ru", "en", "ar"));
     game.hit_key(Key::back);
     EXPECT_EQ(room(), rm_menu);
+}
+
+// The widest screen is 575 units tall and the bottom row stands at 530, so the buttons are drawn short; a finger just
+// below one still takes it rather than nothing or the one beneath.
+TEST(LanguageRoom, OnTheWidestScreenEveryRowIsInSightAndFingerHigh) {
+    TestGame game{on_screen(1800, 600)};
+    enter_language_room(game);
+    for (const obj_btn_lang& button : each<obj_btn_lang>()) {
+        EXPECT_LE(button.box().bottom, view().bottom - 12) << button.locale;
+    }
+
+    const auto english = game.find<obj_btn_lang>([](const obj_btn_lang& button) { return button.locale == "en"; });
+    ASSERT_EQ(english->position, (Vec2{145, 170}));
+    game.tap(english->position + Vec2{0, 41});
+    game.run_until_room(rm_menu);
+    EXPECT_THAT(game.reports(), Contains("language_selection language_tap en"));
 }
 
 }  // namespace
