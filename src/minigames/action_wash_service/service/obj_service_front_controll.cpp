@@ -137,10 +137,12 @@ void obj_service_front_controll::on_draw() {
     const Vec2 centre{left ? 0 : room_size().x, room_size().y};
     draw_disc(centre, corner_radius, colours::black, 0.7);
 
-    // The shade alone would look like a hole in the engine bay.
+    // The shade alone would look like a hole in the engine bay. Each tray reaches 280 into the room from its corner and
+    // 40 beyond the room's edges.
     const double inward = left ? 1 : -1;
-    draw_sprite(service_picture("tool_tray", "tool_tray"), 0,
-                {centre + Vec2{inward, -1} * (corner_radius / 2), {inward, 1}});
+    const Sprite tray = left ? service_picture("tool_tray_left", "tool_tray_left")
+                             : service_picture("tool_tray_right", "tool_tray_right");
+    draw_sprite(tray, 0, centre + Vec2{inward, -1} * 120);
 }
 
 void obj_service_front_controll::on_draw_end() {
