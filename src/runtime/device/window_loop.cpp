@@ -31,8 +31,8 @@ public:
             if (runtime().asleep()) sleep_until_event();
             for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
             catch_up();
-            graphics().render();
-            window.show_frame();
+            // A screen that stands still costs nothing to show; on a tablet that is battery.
+            if (graphics().render()) window.show_frame();
             std::this_thread::sleep_until(next_frame);
         }
     }
@@ -74,6 +74,7 @@ private:
     void handle_window(const SDL_WindowEvent& event) {
         switch (event.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: return runtime().resize_window(window.size());
+            case SDL_WINDOWEVENT_EXPOSED: return graphics().lose_shown_frame();
             case SDL_WINDOWEVENT_FOCUS_LOST:
             case SDL_WINDOWEVENT_MINIMIZED: touching = {}; return runtime().suspend();
             case SDL_WINDOWEVENT_FOCUS_GAINED:

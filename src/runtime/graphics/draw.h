@@ -66,6 +66,8 @@ struct CurveStrip {
     double shift = 0;  // along the band, in lengths of the picture
     double alpha = 1;
     CurveShader shader = CurveShader::shd_textured_curve4p;
+
+    bool operator==(const CurveStrip&) const = default;
 };
 void draw_textured_curve(Sprite sprite, const CurveStrip& strip);
 

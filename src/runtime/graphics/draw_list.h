@@ -18,6 +18,8 @@ struct Patch {
     Corners corners;
     std::array<Pixel, 4> paints;
     Rect part;  // of the command's texture, in pixels
+
+    bool operator==(const Patch&) const = default;
 };
 
 struct DrawState {
@@ -35,12 +37,18 @@ struct Command {
     std::size_t first = 0;
     std::size_t count = 0;
     std::optional<CurveStrip> curve;
+
+    // A texture never changes, so the same texture is the same pixels.
+    bool operator==(const Command&) const = default;
 };
 
 struct DrawList {
     std::optional<Pixel> background;  // replaces what the target held
     std::vector<Command> commands;
     std::vector<Patch> patches;
+
+    // Equal lists draw the same picture, to the last bit: nothing else goes into it.
+    bool operator==(const DrawList&) const = default;
 
     void clear(Pixel paint);
     void add(const DrawState& state, const std::shared_ptr<Texture>& texture, const Patch& patch);

@@ -35,6 +35,15 @@ std::vector<Renderer::Pass> passes_of(const Frame& frame, PixelSize window, cons
     return passes;
 }
 
+// Exact: the same commands with the same vertices, colours, textures, shaders and blending, in the same places.
+bool same_picture(const Frame& frame, const ShownFrame& shown, PixelSize window, const Rect& presented_area) {
+    const Frame& before = shown.frame;
+    const bool same_room = frame.room && before.room && frame.presented == before.presented &&
+                           (!frame.presented || frame.room == before.room || *frame.room == *before.room);
+    return same_room && window == shown.window && presented_area == shown.presented_area &&
+           frame.post_draw == before.post_draw && frame.gui == before.gui;
+}
+
 // Left to itself, glibc keeps freed pictures in a heap for each thread that has decoded one, which doubles the game's
 // memory within a few races; and memory that is fresh from the system is far slower to fill than memory used before.
 // So all threads share one heap, which keeps what is freed within a room and hands it back only once a room is left.
@@ -160,11 +169,18 @@ Sprite Graphics::last_frame_sprite() {
     return sprite;
 }
 
-void Graphics::render() {
+bool Graphics::render() {
     inner->frames_unseen = 0;
     inner->pixels_decoded_ahead = 0;
-    inner->renderer().render_to_window(window_size(), passes_of(inner->last, window_size(), presented_area()));
+    const Rect area = presented_area();
+    if (inner->shown && same_picture(inner->last, *inner->shown, window_size(), area)) return false;
+
+    inner->renderer().render_to_window(window_size(), passes_of(inner->last, window_size(), area));
+    inner->shown = ShownFrame{inner->last, window_size(), area};
+    return true;
 }
+
+void Graphics::lose_shown_frame() { inner->shown.reset(); }
 
 Image Graphics::screenshot() {
     return inner->renderer().render_to_image(window_size(), passes_of(inner->last, window_size(), presented_area()));

@@ -52,11 +52,15 @@ public:
     // the first frame.
     Sprite last_frame_sprite();
 
-    // The last whole frame, in the window (the caller swaps the buffers) or as a picture of the window's size.
-    void render();
+    // The last whole frame, in the window or as a picture of the window's size. A frame that would look exactly like
+    // the one that the window shows is not drawn again, and render() says false: the caller keeps showing what it
+    // shows. Otherwise the caller swaps the buffers.
+    bool render();
     Image screenshot();
+    // The window no longer shows its last frame, as when it was covered: the next render() draws it whole.
+    void lose_shown_frame();
 
-    // For measuring: waits until everything is drawn; counts the draw calls of the last render() or screenshot().
+    // For measuring: waits until everything is drawn; counts the draw calls of the last picture drawn.
     void finish();
     int draw_calls() const;
 

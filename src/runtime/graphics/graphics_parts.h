@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -70,6 +71,14 @@ struct Frame {
     DrawList gui;
 };
 
+// What the window shows. It keeps the frame's textures, so that none can be freed and another be made in its place
+// while a later frame is compared with it.
+struct ShownFrame {
+    Frame frame;
+    PixelSize window;
+    Rect presented_area;
+};
+
 struct Graphics::Parts {
     Renderer& renderer();
     // Drawing that has not been carried out yet, unless putting it off would hold too much memory.
@@ -96,6 +105,7 @@ struct Graphics::Parts {
     DrawList* layer = nullptr;  // of `recording`
     Frame recording;
     Frame last;
+    std::optional<ShownFrame> shown;  // none when the window has lost it
     int frames_unseen = frame_rate;
     std::size_t pixels_decoded_ahead = 0;  // since the last frame shown
     int frames_until_giving_back = 0;      // none when it is 0

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "harness/test_rooms.h"
+#include "minigames/loading_race_parade/parade/obj_parade_ts.h"
 #include "playtest/program/commands.h"
 #include "runtime/graphics/draw.h"
 #include "runtime/graphics/graphics.h"
@@ -26,6 +27,11 @@ constexpr int menu_frames = seconds(10);
 constexpr std::pair<int, int> timed_stages[] = {{wheat, 3},  {wheat, 4}, {wheat, 7},
                                                 {wheat, 12}, {corn, 8},  {citrus, 6}};
 
+// How long a still screen is watched, after as long again to settle.
+constexpr int still_frames = seconds(10);
+// Two passes of the longest parade.
+constexpr int parade_vehicles = 26;
+
 struct Figures {
     std::string room;
     double logic_ms = 0;
@@ -33,8 +39,18 @@ struct Figures {
     double p99_ms = 0;
     double enter_ms = 0;
     int draw_calls = 0;
+    int frames = 0;
+    int presented = 0;  // frames that had to be drawn, since the window did not show them yet
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Figures, room, logic_ms, median_ms, p99_ms, enter_ms, draw_calls)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Figures, room, logic_ms, median_ms, p99_ms, enter_ms, draw_calls, frames, presented)
+
+// A screen on which nothing moves should cost nearly nothing to show.
+struct StillScreen {
+    std::string screen;
+    int frames = 0;
+    int presented = 0;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StillScreen, screen, frames, presented)
 
 template <class Work>
 double milliseconds_for(Work work) {
@@ -48,9 +64,10 @@ double percentile(std::vector<double> values, std::size_t per_cent) {
     return values.empty() ? 0 : values[(values.size() - 1) * per_cent / 100];
 }
 
-void draw_and_finish() {
-    graphics().render();
+bool draw_and_finish() {
+    const bool drawn = graphics().render();
     graphics().finish();
+    return drawn;
 }
 
 class TimedGame : public HeadlessGame {
@@ -61,7 +78,8 @@ public:
         std::vector<Figures> all;
         for (const auto& [name, times] : rooms) {
             all.push_back({name, percentile(times.logic, 50), percentile(times.whole, 50), percentile(times.whole, 99),
-                           times.longest_entry, static_cast<int>(percentile(times.draw_calls, 50))});
+                           times.longest_entry, static_cast<int>(percentile(times.draw_calls, 50)),
+                           static_cast<int>(times.whole.size()), times.presented});
         }
         return all;
     }
@@ -75,24 +93,36 @@ public:
         note_entry(time);
     }
 
+    // Steps as long as the screen takes to settle, and then as long again counting the frames that were drawn.
+    StillScreen watch_still(std::string screen) {
+        step(still_frames);
+        const int before = presented;
+        step(still_frames);
+        return {std::move(screen), still_frames, presented - before};
+    }
+
 private:
     struct Times {
         std::vector<double> logic;
         std::vector<double> whole;
         std::vector<double> draw_calls;
         double longest_entry = 0;
+        int presented = 0;
     };
 
     void run_frame() override {
         const Room before = room();
         const double logic = milliseconds_for([this] { HeadlessGame::run_frame(); });
-        const double whole = logic + milliseconds_for(draw_and_finish);
+        bool drawn = false;
+        const double whole = logic + milliseconds_for([&drawn] { drawn = draw_and_finish(); });
+        presented += drawn;
         if (jumping) return;
         if (room() != before) return note_entry(whole);
 
         times().logic.push_back(logic);
         times().whole.push_back(whole);
         times().draw_calls.push_back(graphics().draw_calls());
+        times().presented += drawn;
     }
 
     void note_entry(double time) { times().longest_entry = std::max(times().longest_entry, time); }
@@ -101,6 +131,7 @@ private:
 
     std::map<std::string, Times> rooms;
     bool jumping = false;
+    int presented = 0;
 };
 
 // The least that a frame can cost: clear the screen and draw one full-screen picture.
@@ -114,6 +145,8 @@ double floor_ms() {
             graphics().begin_post_draw();
             graphics().begin_gui(camera());
             graphics().end_frame();
+            // The same picture every time, which is drawn all the same.
+            graphics().lose_shown_frame();
             draw_and_finish();
         }));
     }
@@ -163,6 +196,38 @@ double resident_on_map(TimedGame& game) {
     return resident_mb();
 }
 
+std::vector<StillScreen> watch_still_screens(TimedGame& game) {
+    std::vector<StillScreen> screens;
+    game.visit(wheat, 0, rm_menu);
+    screens.push_back(game.watch_still("map"));
+    game.hit_key(Key::back);
+    screens.push_back(game.watch_still("exit dialog"));
+    game.visit(wheat, 0, rm_menu_stage);
+    screens.push_back(game.watch_still("carousel"));
+    game.visit(wheat, 0, rm_parental);
+    screens.push_back(game.watch_still("parent corner"));
+    game.visit(wheat, 3, rm_puzzle);
+    game.step(seconds(1));
+    game.hit_key(Key::back);
+    screens.push_back(game.watch_still("pause"));
+    return screens;
+}
+
+// What the endless parade from the carousel's last card holds once so many vehicles have entered.
+double resident_in_endless_parade(TimedGame& game) {
+    game.visit(wheat, 0, rm_menu_stage);
+    global().infinity_parade = true;
+    game.visit(wheat, 0, rm_parade);
+    std::int64_t newest = 0;
+    for (int entered = 0; entered < parade_vehicles; game.step()) {
+        for (const obj_parade_ts& vehicle : each<obj_parade_ts>()) {
+            if (vehicle.id() > newest) ++entered;
+            newest = std::max(newest, vehicle.id());
+        }
+    }
+    return resident_mb();
+}
+
 bool play_every_room(TimedGame& game, std::vector<double>& on_map) {
     for (const Room menu : {rm_menu, rm_menu_stage, rm_langSel, rm_parental, rm_swarm}) {
         game.visit(wheat, 0, menu);
@@ -196,22 +261,31 @@ int bench(const Options& options, const std::filesystem::path& report) {
     while (room() == rm_start) game.step();
     std::vector<double> on_map;
     const bool complete = play_every_room(game, on_map);
+    const std::vector<StillScreen> still = watch_still_screens(game);
+    const double parade_mb = resident_in_endless_parade(game);
 
-    fmt::print("{:<20}{:>10}{:>10}{:>8}{:>10}{:>10}{:>12}\n", "room", "logic ms", "median ms", "x floor", "p99 ms",
-               "enter ms", "draw calls");
+    fmt::print("{:<20}{:>10}{:>10}{:>8}{:>10}{:>10}{:>12}{:>14}\n", "room", "logic ms", "median ms", "x floor",
+               "p99 ms", "enter ms", "draw calls", "drawn frames");
     for (const Figures& room : game.figures()) {
-        fmt::print("{:<20}{:>10.2f}{:>10.2f}{:>8.1f}{:>10.2f}{:>10.0f}{:>12}\n", room.room, room.logic_ms,
-                   room.median_ms, room.median_ms / floor, room.p99_ms, room.enter_ms, room.draw_calls);
+        fmt::print("{:<20}{:>10.2f}{:>10.2f}{:>8.1f}{:>10.2f}{:>10.0f}{:>12}{:>8}/{:<5}\n", room.room, room.logic_ms,
+                   room.median_ms, room.median_ms / floor, room.p99_ms, room.enter_ms, room.draw_calls, room.presented,
+                   room.frames);
     }
+    for (const StillScreen& screen : still) {
+        fmt::print("still {}: {} of {} frames drawn\n", screen.screen, screen.presented, screen.frames);
+    }
+    fmt::print("endless parade after {} vehicles: {:.0f} MB\n", parade_vehicles, parade_mb);
     fmt::print("floor {:.2f} ms, peak memory {:.0f} MB, launch to the map {:.0f} ms in {} frames\n", floor,
                peak_rss_mb(), started.ms, started.frames);
     fmt::print("memory on the map after each stage: {:.0f} MB\n", fmt::join(on_map, " "));
 
     if (!report.empty()) {
         std::ofstream out{report};
-        const nlohmann::json figures{{"floor_ms", floor},       {"peak_rss_mb", peak_rss_mb()},
-                                     {"launch_ms", started.ms}, {"launch_frames", started.frames},
-                                     {"on_map_mb", on_map},     {"rooms", game.figures()}};
+        const nlohmann::json figures{{"floor_ms", floor},         {"peak_rss_mb", peak_rss_mb()},
+                                     {"launch_ms", started.ms},   {"launch_frames", started.frames},
+                                     {"on_map_mb", on_map},       {"rooms", game.figures()},
+                                     {"still_screens", still},    {"parade_vehicles", parade_vehicles},
+                                     {"parade_rss_mb", parade_mb}};
         out << figures.dump(1) << '\n';
         if (!out.flush()) throw std::runtime_error(cat("cannot write ", report.string()));
     }

@@ -312,6 +312,75 @@ TEST_F(Drawing, RoomIsCentredBetweenBarsOrPresentedByHand) {
     EXPECT_TRUE(shows(fading, 120, 50, black));
 }
 
+TEST_F(Drawing, AStillFrameIsNotDrawnAgainButTheLeastChangeIs) {
+    struct Scene {
+        double x = 20;
+        double alpha = 254.0 / 255;
+        double frame = 0;
+        bool grey = false;
+        bool gui_dot = false;
+    };
+    Image eyes = painted(Image::filled(40, 20, blue), {20, 0, 40, 20}, white);
+    eyes.frames = 2;
+    const Sprite blinking = Sprite::from_image(eyes);
+    const Sprite square = block(blue, 20);
+    const Surface board = Surface::create({20, 20});
+    const auto paint_board = [&](Colour colour) {
+        const TargetScope on_board{board};
+        draw_rectangle({0, 0, 10, 10}, colour);
+    };
+    paint_board(colours::red);
+    const auto draw = [&](const Scene& scene) {
+        screens.begin_frame(screen);
+        draw_sprite(square, 0, {.position{scene.x, 20}, .alpha = scene.alpha});
+        draw_sprite(blinking, scene.frame, Vec2{100, 20});
+        draw_surface(board, {{20, 100}});
+        if (scene.grey) {
+            const ShaderScope grey{shd_desaturateL{}};
+            draw_sprite(square, 0, Vec2{100, 100});
+        } else {
+            draw_sprite(square, 0, Vec2{100, 100});
+        }
+        screens.begin_post_draw();
+        screens.begin_gui(screen);
+        if (scene.gui_dot) draw_disc({190, 190}, 2, colours::white);
+        screens.end_frame();
+    };
+    const struct {
+        std::string_view change;
+        Scene scene;
+    } changes[] = {
+        {"a thousandth of a pixel further", {.x = 20.001}},
+        {"the last step of a fade", {.alpha = 1}},
+        {"a blink", {.frame = 1}},
+        {"a shader", {.grey = true}},
+        {"a dot in the GUI", {.gui_dot = true}},
+    };
+    for (const auto& [change, scene] : changes) {
+        draw({});
+        screens.render();
+        draw({});
+        EXPECT_FALSE(screens.render()) << change;
+        draw(scene);
+        EXPECT_TRUE(screens.render()) << change;
+        draw(scene);
+        EXPECT_FALSE(screens.render()) << change;
+    }
+
+    // A surface painted over, the window's picture lost or its size changed; and a screenshot is always whole.
+    paint_board(colours::white);
+    draw({});
+    EXPECT_TRUE(screens.render());
+    EXPECT_FALSE(screens.render());
+    const Image still = screens.screenshot();
+    EXPECT_TRUE(shows(still, 30, 30, blue));
+    EXPECT_TRUE(shows(still, 25, 105, white));
+    screens.lose_shown_frame();
+    EXPECT_TRUE(screens.render());
+    screens.set_window_size({200, 180});
+    EXPECT_TRUE(screens.render());
+}
+
 TEST_F(Drawing, UnwatchedPlayNeedsNoRendererButDoesNotPileUp) {
     const Sprite sprite = load(encode_png(Image::filled(50, 50, red)));
     record([&] { draw_sprite(sprite, 0, Vec2{}); });

@@ -1,4 +1,5 @@
 #include "harness/test_game.h"
+#include "runtime/graphics/graphics.h"
 #include "services/buttons/obj_btnBack.h"
 #include "shell/kit/display/obj_swap_room.h"
 #include "shell/kit/display/sprite_cache.h"
@@ -34,6 +35,29 @@ TEST(Display, AFadeLastsTenFramesAndASlideTwentyFive) {
         room_goto_ext(rm_menu_stage, transition, Sprites::clear);
         EXPECT_EQ(game.run_until([] { return !exists<obj_swap_room>(); }), frames);
     }
+}
+
+// A tablet's battery pays for every picture drawn.
+TEST(Display, AStillScreenIsDrawnOnceAndAMovingOneInEveryFrame) {
+    TestGame game{at_stage(wheat, 0, rm_menu)};
+    const auto drawn_in = [&game](int frames) {
+        int drawn = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            game.step();
+            drawn += graphics().render();
+        }
+        return drawn;
+    };
+    drawn_in(seconds(2));
+    EXPECT_EQ(drawn_in(seconds(3)), 0) << "the map";
+    game.hit_key(Key::back);
+    drawn_in(seconds(2));
+    EXPECT_EQ(drawn_in(seconds(3)), 0) << "the exit dialog";
+
+    // The carousel's play button breathes.
+    game.jump_to(wheat, 0, rm_menu_stage);
+    drawn_in(seconds(2));
+    EXPECT_EQ(drawn_in(seconds(1)), seconds(1));
 }
 
 TEST(SpriteCache, ANameKeepsItsSpriteUntilTheNextClearingChange) {
