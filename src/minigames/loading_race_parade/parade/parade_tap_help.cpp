@@ -1,9 +1,12 @@
 #include "minigames/loading_race_parade/parade/parade_tap_help.h"
 
+#include "shell/kit/display/sprite_cache.h"
+
 namespace corvantis {
 
 void parade_tap_help::on_create() {
     TapHint::on_create();
+    set_sprite(builtin_sprite("spr_hand_tap_balloon"));  // its fingertip reaches up from the knot to the balloon
     depth = -400;
     set_scale(0.8);
     on_step();
