@@ -29,8 +29,8 @@ constexpr std::pair<int, int> timed_stages[] = {{wheat, 3},  {wheat, 4}, {wheat,
 
 // How long a still screen is watched, after as long again to settle.
 constexpr int still_frames = seconds(10);
-// Two passes of the longest parade.
-constexpr int parade_vehicles = 26;
+// Sent after the line-up: three passes of the longest parade.
+constexpr int parade_vehicles = 40;
 
 struct Figures {
     std::string room;
@@ -213,12 +213,13 @@ std::vector<StillScreen> watch_still_screens(TimedGame& game) {
     return screens;
 }
 
-// What the endless parade from the carousel's last card holds once so many vehicles have entered.
+// What the endless parade from the carousel's last card holds once so many vehicles have been sent.
 double resident_in_endless_parade(TimedGame& game) {
     game.visit(wheat, 0, rm_menu_stage);
     global().infinity_parade = true;
     game.visit(wheat, 0, rm_parade);
     std::int64_t newest = 0;
+    for (const obj_parade_ts& vehicle : each<obj_parade_ts>()) newest = std::max(newest, vehicle.id());
     for (int entered = 0; entered < parade_vehicles; game.step()) {
         for (const obj_parade_ts& vehicle : each<obj_parade_ts>()) {
             if (vehicle.id() > newest) ++entered;

@@ -93,12 +93,17 @@ void obj_parade::line_up() {
 }
 
 void obj_parade::vehicle_left(const obj_parade_ts& vehicle) {
-    if (endless) return send_next_vehicle();
-    // The closing parade passes once: a vehicle that has gone by gives back the memory of its pictures.
+    if (endless) send_next_vehicle();
+    let_go_of(vehicle);
+    if (!endless && !exists<obj_parade_ts>()) throw_confetti();
+}
+
+// A vehicle that has gone by gives back the memory of its pictures, or the endless parade would end up holding every
+// vehicle of the house at once. When its turn comes round again, it loads them anew.
+void obj_parade::let_go_of(const obj_parade_ts& vehicle) const {
     const auto same_picture = [&vehicle](const obj_parade_ts& other) { return other.sprite() == vehicle.sprite(); };
     const bool shared = vehicle.sprite() == spr_gear() || std::ranges::any_of(each<obj_parade_ts>(), same_picture);
     if (!shared) vehicle.sprite().free();
-    if (!exists<obj_parade_ts>()) throw_confetti();
 }
 
 void obj_parade::send_next_vehicle() {

@@ -22,14 +22,24 @@ void obj_parade_ts::on_create() {
     depth = usual_depth;
     position.y += pickup ? 30 : -10;
     set_scale(pickup ? 0.4 : 0.55);
-    set_sprite(loadSprite(cat("garage/", name, "_garage.json"), cat("spr_garage_ts", name)));
-    skeleton().play("parade");
     // Or the whole line would blink and puff at the same moment.
-    set_frame(random_real(0, frame_count()));
-    if (name == "g20_fair_truck") show_house_cargo(skeleton(), name);
+    phase = random_real(0, 1);
 
     drive();
     set_alarm(tie_balloons, 1);
+    // The very first frame is drawn before any step.
+    dress_when_near();
+}
+
+// Its pictures decode behind the frames while it covers the last stretch, so that no frame waits for them.
+void obj_parade_ts::dress_when_near() {
+    constexpr double decoding_stretch = 2 * half_length;
+    if (sprite() || position.x < view_x() - 2 * half_length - decoding_stretch) return;
+
+    set_sprite(loadSprite(cat("garage/", name, "_garage.json"), cat("spr_garage_ts", name)));
+    skeleton().play("parade");
+    set_frame(phase * frame_count());
+    if (name == "g20_fair_truck") show_house_cargo(skeleton(), name);
 }
 
 void obj_parade_ts::drive() { move_to({end_of_road, position.y}, speed); }
@@ -47,6 +57,7 @@ void obj_parade_ts::on_alarm(int) {
 }
 
 void obj_parade_ts::on_step() {
+    dress_when_near();
     if (position.x > game_width() + half_length) destroy();
 }
 

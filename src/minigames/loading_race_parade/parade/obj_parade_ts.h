@@ -8,7 +8,8 @@ namespace corvantis {
 
 class obj_parade;
 
-// A vehicle of the parade. It drives across the screen with two balloons, and goes when it is out of sight.
+// A vehicle of the parade. It drives across the screen with two balloons, and goes when it is out of sight. It loads
+// its skeleton only a little before it comes into sight, so that the line waiting off the screen holds no pictures.
 class obj_parade_ts : public Instance {
 public:
     static constexpr double usual_depth = -20;
@@ -30,8 +31,10 @@ private:
     void on_destroy() override;
 
     void drive();
+    void dress_when_near();
 
     Ref<obj_parade> parade;
+    double phase = 0;  // of its animation, from 0 to 1
 };
 
 }  // namespace corvantis

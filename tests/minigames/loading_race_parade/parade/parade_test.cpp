@@ -1,5 +1,6 @@
 #include <malloc.h>
 
+#include <map>
 #include <set>
 
 #include "harness/test_game.h"
@@ -9,6 +10,7 @@
 #include "minigames/loading_race_parade/parade/obj_parade_ts.h"
 #include "playtest/child.h"
 #include "services/adverts/obj_inter_anim.h"
+#include "shell/kit/display/view.h"
 #include "shell/kit/sound_assets.h"
 #include "shell/screens/carousel/obj_next_house.h"
 #include "shell/screens/carousel/obj_prewiew.h"
@@ -61,9 +63,9 @@ TEST(Parade, TheVehiclesLineUpWithTheirGapsAndBalloons) {
     EXPECT_EQ(count<obj_parade_bubble>(), 14);
 }
 
-// The closing parade passes once, so a vehicle that has gone by can give back its pictures; the endless one sends it
-// again.
-TEST(Parade, OnlyTheClosingParadeLetsGoOfVehiclesThatHavePassed) {
+// The line waiting off the screen holds no pictures: a vehicle loads its own a second or more before it comes into
+// sight, so that they have decoded by then, and gives them back once it has passed.
+TEST(Parade, AVehicleHoldsItsPicturesOnlyNearTheScreen) {
     for (const bool endless : {false, true}) {
         TestGame game{finished(strawberry)};
         endless ? enter_endless_parade(game, strawberry)
@@ -71,10 +73,28 @@ TEST(Parade, OnlyTheClosingParadeLetsGoOfVehiclesThatHavePassed) {
         const auto leader =
             game.find<obj_parade_ts>([](const obj_parade_ts& each) { return each.name == "g15_tractor_bucket"; });
         const Sprite picture = leader->sprite();
-        game.run_until([&] { return !leader; });
-        EXPECT_EQ(picture.exists(), endless);
-        EXPECT_TRUE(std::ranges::all_of(each<obj_parade_ts>(),
-                                        [](const obj_parade_ts& each) { return each.sprite().exists(); }));
+
+        std::map<std::int64_t, int> dressed;  // the frame at which each vehicle had its pictures
+        std::set<std::int64_t> seen;
+        int most_dressed = 0;
+        for (int frame = 0; frame < seconds(60) && exists<obj_parade_ts>(); ++frame) {
+            int now_dressed = 0;
+            for (const obj_parade_ts& vehicle : each<obj_parade_ts>()) {
+                if (vehicle.sprite()) dressed.try_emplace(vehicle.id(), frame);
+                now_dressed += vehicle.sprite().exists();
+                const bool in_sight = vehicle.position.x + 200 > view().left;
+                if (!in_sight || !seen.insert(vehicle.id()).second) continue;
+                ASSERT_TRUE(dressed.contains(vehicle.id())) << vehicle.name;
+                if (dressed[vehicle.id()] > 0) {
+                    EXPECT_GE(frame - dressed[vehicle.id()], seconds(1)) << vehicle.name;
+                }
+            }
+            most_dressed = std::max(most_dressed, now_dressed);
+            game.step();
+        }
+        EXPECT_FALSE(picture.exists()) << endless;
+        EXPECT_GT(seen.size(), endless ? 10U : 6U);
+        EXPECT_LE(most_dressed, 5);
     }
 }
 
