@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "runtime/graphics/changed_part.h"
 #include "runtime/graphics/graphics_parts.h"
 
 #ifdef __GLIBC__
@@ -42,6 +43,30 @@ bool same_picture(const Frame& frame, const ShownFrame& shown, PixelSize window,
                            (!frame.presented || frame.room == before.room || *frame.room == *before.room);
     return same_room && window == shown.window && presented_area == shown.presented_area &&
            frame.post_draw == before.post_draw && frame.gui == before.gui;
+}
+
+// Where the window's picture changes, when that is a small part of it, like a button that breathes: then only that part
+// is drawn again. A software renderer pays by the pixel.
+std::optional<Rect> small_change(const Frame& frame, const ShownFrame& shown, PixelSize window,
+                                 const Rect& presented_area) {
+    const Frame& before = shown.frame;
+    if (!frame.room || !before.room || frame.presented != before.presented || window != shown.window ||
+        presented_area != shown.presented_area) {
+        return std::nullopt;
+    }
+    Rect changed;
+    const auto add = [&changed](const DrawList& now, const DrawList& then, const Rect& area) {
+        const std::optional<Rect> part = changed_part(now, then, area);
+        if (part) changed = union_of(changed, *part);
+        return part.has_value();
+    };
+    const bool room_known =
+        !frame.presented || frame.room == before.room || add(*frame.room, *before.room, presented_area);
+    const bool known = room_known && add(frame.post_draw, before.post_draw, area_of(window)) &&
+                       add(frame.gui, before.gui, presented_area);
+    const double window_pixels = 1.0 * window.width * window.height;
+    if (!known || changed.width() * changed.height() > window_pixels / 4) return std::nullopt;
+    return changed;
 }
 
 // Left to itself, glibc keeps freed pictures in a heap for each thread that has decoded one, which doubles the game's
@@ -175,7 +200,11 @@ bool Graphics::render() {
     const Rect area = presented_area();
     if (inner->shown && same_picture(inner->last, *inner->shown, window_size(), area)) return false;
 
-    inner->renderer().render_to_window(window_size(), passes_of(inner->last, window_size(), area));
+    const auto passes = passes_of(inner->last, window_size(), area);
+    const std::optional<Rect> part =
+        inner->shown ? small_change(inner->last, *inner->shown, window_size(), area) : std::nullopt;
+    part ? inner->renderer().render_part_to_window(window_size(), passes, *part)
+         : inner->renderer().render_to_window(window_size(), passes);
     inner->shown = ShownFrame{inner->last, window_size(), area};
     return true;
 }

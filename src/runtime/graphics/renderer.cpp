@@ -74,14 +74,33 @@ Renderer::~Renderer() {
     glDeleteVertexArrays(1, &vertex_layout);
 }
 
-void Renderer::render_to_window(PixelSize size, std::span<const Pass> passes) { compose(size, passes, nullptr); }
+void Renderer::render_to_window(PixelSize size, std::span<const Pass> passes) {
+    window_copy_current = false;
+    compose(size, passes, nullptr, true);
+}
 
 Image Renderer::render_to_image(PixelSize size, std::span<const Pass> passes) {
     const std::shared_ptr<GpuTexture> target = allocate(size, nullptr);
-    compose(size, passes, target.get());
+    compose(size, passes, target.get(), false);
     Image image = read_target(size);
     for (Pixel& pixel : image.pixels) pixel.alpha = 255;
     return image;
+}
+
+void Renderer::render_part_to_window(PixelSize size, std::span<const Pass> passes, const Rect& changed) {
+    if (!window_copy || window_copy_size != size) {
+        window_copy = std::make_shared<GpuTexture>(context);
+        glBindTexture(GL_TEXTURE_2D, window_copy->name);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, size.width, size.height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+        window_copy_size = size;
+        window_copy_current = false;
+    }
+    compose(size, passes, window_copy.get(), true, window_copy_current ? std::optional{changed} : std::nullopt);
+    window_copy_current = true;
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, size.width, size.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Renderer::prepare(Texture& texture) {
@@ -133,15 +152,35 @@ void Renderer::aim_at(const GpuTexture* texture) {
     if (texture) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->name, 0);
 }
 
-void Renderer::compose(PixelSize size, std::span<const Pass> passes, const GpuTexture* target) {
+void Renderer::compose(PixelSize size, std::span<const Pass> passes, const GpuTexture* target, bool rows_upwards,
+                       std::optional<Rect> only) {
     calls = 0;
     for (const Pass& pass : passes) prepare(*pass.list);
     aim_at(target);
+    clip = only;
+    end_limit(size, rows_upwards);
     const Rect whole{0, 0, 1.0 * size.width, 1.0 * size.height};
     const bool cleared_anyway =
         std::ranges::any_of(passes, [&whole](const Pass& pass) { return pass.list->background && pass.area == whole; });
     if (!cleared_anyway) clear_to(black);
-    for (const Pass& pass : passes) draw(pass, size, target == nullptr);
+    for (const Pass& pass : passes) draw(pass, size, rows_upwards);
+    clip.reset();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// Within what is drawn at all, if that is limited.
+void Renderer::limit_to(const Rect& box, PixelSize target, bool rows_upwards) {
+    const Rect limited = clip ? intersection(box, *clip) : box;
+    const double first_row = rows_upwards ? target.height - limited.bottom : limited.top;
+    glScissor(static_cast<GLint>(limited.left), static_cast<GLint>(first_row),
+              static_cast<GLsizei>(std::max(limited.width(), 0.0)),
+              static_cast<GLsizei>(std::max(limited.height(), 0.0)));
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void Renderer::end_limit(PixelSize target, bool rows_upwards) {
+    if (clip) return limit_to(*clip, target, rows_upwards);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::draw(const Pass& pass, PixelSize target, bool rows_upwards) {
@@ -151,10 +190,9 @@ void Renderer::draw(const Pass& pass, PixelSize target, bool rows_upwards) {
     const auto height = static_cast<GLsizei>(pass.area.height());
     glViewport(left, first_row, width, height);
     if (pass.list->background) {
-        glScissor(left, first_row, width, height);
-        glEnable(GL_SCISSOR_TEST);
+        limit_to(pass.area, target, rows_upwards);
         clear_to(*pass.list->background);
-        glDisable(GL_SCISSOR_TEST);
+        end_limit(target, rows_upwards);
     }
 
     mesh.build(*pass.list, pass.area.size());

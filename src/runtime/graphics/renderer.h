@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "runtime/graphics/mesh.h"
@@ -26,6 +27,10 @@ public:
     // Both draw over black.
     void render_to_window(PixelSize size, std::span<const Pass> passes);
     Image render_to_image(PixelSize size, std::span<const Pass> passes);
+    // Draws only the part of the window that changed, in pixels from its top-left corner, over a copy of what the
+    // window showed, and gives the window the whole copy. The first time, or after render_to_window(), it draws the
+    // copy whole.
+    void render_part_to_window(PixelSize size, std::span<const Pass> passes, const Rect& changed);
 
     // Puts the texture on the graphics processor, by uploading it or by rendering its recipe.
     void prepare(Texture& texture);
@@ -38,8 +43,12 @@ private:
     std::shared_ptr<GpuTexture> allocate(PixelSize size, const Pixel* pixels);
     void prepare(const DrawList& list);
     void aim_at(const GpuTexture* texture);  // null is the window
-    void compose(PixelSize size, std::span<const Pass> passes, const GpuTexture* target);
+    // `only` limits what is drawn, in target pixels from the top-left corner.
+    void compose(PixelSize size, std::span<const Pass> passes, const GpuTexture* target, bool rows_upwards,
+                 std::optional<Rect> only = std::nullopt);
     void draw(const Pass& pass, PixelSize target, bool rows_upwards);
+    void limit_to(const Rect& box, PixelSize target, bool rows_upwards);
+    void end_limit(PixelSize target, bool rows_upwards);
     void draw(const Batch& batch, bool rows_upwards);
 
     std::shared_ptr<const int> context = std::make_shared<int>();  // tells textures whether there still is one
@@ -49,6 +58,10 @@ private:
     unsigned vertex_buffer = 0;
     unsigned vertex_layout = 0;
     int calls = 0;
+    std::optional<Rect> clip;                 // see compose()
+    std::shared_ptr<GpuTexture> window_copy;  // with the window's rows, and no alpha, as the window has none
+    PixelSize window_copy_size;
+    bool window_copy_current = false;
 };
 
 }  // namespace corvantis

@@ -1,5 +1,6 @@
 #include "runtime/graphics/graphics.h"
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 
@@ -51,7 +52,7 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        context = SDL_GL_CreateContext(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL));
+        context = SDL_GL_CreateContext(SDL_CreateWindow("", 0, 0, 200, 200, SDL_WINDOW_OPENGL));
         if (!context) throw std::runtime_error(SDL_GetError());
         keep_graphics_libraries_loaded();
     }
@@ -379,6 +380,49 @@ TEST_F(Drawing, AStillFrameIsNotDrawnAgainButTheLeastChangeIs) {
     EXPECT_TRUE(screens.render());
     screens.set_window_size({200, 180});
     EXPECT_TRUE(screens.render());
+}
+
+// What the window holds, with its rows from the top.
+Image window_pixels(PixelSize size) {
+    Image image = Image::filled(size.width, size.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    Image upright = image;
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) upright.at(x, y) = image.at(x, size.height - 1 - y);
+    }
+    return upright;
+}
+
+TEST_F(Drawing, WhenLittleMovesOnlyThatIsDrawnAgainAndTheWindowShowsTheWholeFrame) {
+    Image stripes = Image::filled(200, 200, blue);
+    for (int y = 0; y < 200; y += 20) stripes = painted(stripes, {0, 1.0 * y, 200, y + 10.0}, white);
+    const Sprite backdrop = Sprite::from_image(stripes);
+    const Sprite ball = block(red, 16);
+    const auto draw = [&](double x, double y) {
+        screens.begin_frame(screen);
+        draw_sprite(backdrop, 0, Vec2{});
+        draw_sprite(ball, 0, {.position{x, y}, .angle = x});
+        screens.begin_post_draw();
+        screens.begin_gui(screen);
+        draw_rectangle({0, 150, 200, 200}, colours::black, 0.5);
+        screens.end_frame();
+    };
+    // Along, down under the shade, back over where it was, and a jump across the screen.
+    for (const Vec2 place : {Vec2{40, 40}, {43, 41}, {45, 145}, {41, 40}, {150, 60}, {152, 60}}) {
+        draw(place.x, place.y);
+        ASSERT_TRUE(screens.render());
+        const Image shown = window_pixels({200, 200});
+        const Image wanted = screens.screenshot();
+        int wrong = 0;
+        for (std::size_t pixel = 0; pixel < shown.pixels.size(); ++pixel) {
+            const Pixel got = shown.pixels[pixel];
+            const Pixel want = wanted.pixels[pixel];
+            wrong += std::max({std::abs(got.red - want.red), std::abs(got.green - want.green),
+                               std::abs(got.blue - want.blue)}) > 3;
+        }
+        EXPECT_EQ(wrong, 0) << place.x << ", " << place.y;
+    }
 }
 
 TEST_F(Drawing, UnwatchedPlayNeedsNoRendererButDoesNotPileUp) {
