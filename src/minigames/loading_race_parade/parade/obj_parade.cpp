@@ -6,6 +6,7 @@
 #include "minigames/loading_race_parade/parade/parade_tap_help.h"
 #include "runtime/base/log.h"
 #include "runtime/base/random.h"
+#include "runtime/graphics/graphics.h"
 #include "runtime/world/queries.h"
 #include "services/adverts/banner.h"
 #include "services/adverts/mediation.h"
@@ -103,7 +104,9 @@ void obj_parade::vehicle_left(const obj_parade_ts& vehicle) {
 void obj_parade::let_go_of(const obj_parade_ts& vehicle) const {
     const auto same_picture = [&vehicle](const obj_parade_ts& other) { return other.sprite() == vehicle.sprite(); };
     const bool shared = vehicle.sprite() == spr_gear() || std::ranges::any_of(each<obj_parade_ts>(), same_picture);
-    if (!shared) vehicle.sprite().free();
+    if (shared) return;
+    vehicle.sprite().free();
+    graphics().give_back_freed_memory();
 }
 
 void obj_parade::send_next_vehicle() {
