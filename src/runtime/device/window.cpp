@@ -4,6 +4,7 @@
 
 #include "runtime/base/load_error.h"
 #include "runtime/base/log.h"
+#include "runtime/device/part_presenter.h"
 #include "runtime/files/files.h"
 #include "runtime/graphics/image.h"
 
@@ -72,6 +73,7 @@ Window::Window(const WindowOptions& options) {
     if (!context) fail("this game needs OpenGL ES 3, which this machine does not offer");
 
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
+    part_presenter = std::make_unique<PartPresenter>(window);
 }
 
 Window::~Window() { close(); }
@@ -119,7 +121,12 @@ void Window::set_icon(std::string_view png_path) {
     }
 }
 
-void Window::show_frame() { SDL_GL_SwapWindow(window); }
+bool Window::shows_parts() const { return part_presenter && part_presenter->available(); }
+
+void Window::show_frame(const std::optional<Rect>& part) {
+    if (part && shows_parts()) return part_presenter->show(*part, static_cast<int>(size().y));
+    SDL_GL_SwapWindow(window);
+}
 
 std::string system_locale() {
     SDL_Locale* locales = SDL_GetPreferredLocales();

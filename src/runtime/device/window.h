@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 struct SDL_Window;
 
 namespace corvantis {
+
+class PartPresenter;
 
 struct WindowOptions {
     std::string title;
@@ -31,7 +34,10 @@ public:
     double pixels_per_point() const;
     double dpi() const;
     void set_icon(std::string_view png_path);
-    void show_frame();
+    // Whether show_frame() can show a part of the back buffer alone.
+    bool shows_parts() const;
+    // The whole back buffer, or only `part` of it (in pixels from the top-left corner) when shows_parts().
+    void show_frame(const std::optional<Rect>& part = std::nullopt);
 
 private:
     [[noreturn]] void fail(std::string_view what);
@@ -39,6 +45,7 @@ private:
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    std::unique_ptr<PartPresenter> part_presenter;
 };
 
 // The language that the user has chosen for this machine, such as "de".

@@ -27,12 +27,13 @@ public:
     explicit WindowLoop(Window& window) : window(window) {}
 
     void run() {
+        graphics().set_window_shows_parts(window.shows_parts());
         while (!device().game_ended()) {
             if (runtime().asleep()) sleep_until_event();
             for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
             catch_up();
             // A screen that stands still costs nothing to show; on a tablet that is battery.
-            if (graphics().render()) window.show_frame();
+            if (graphics().render()) window.show_frame(graphics().drawn_part());
             std::this_thread::sleep_until(next_frame);
         }
     }

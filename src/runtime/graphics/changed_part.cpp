@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "runtime/graphics/mesh.h"
+
 namespace corvantis {
 namespace {
 
@@ -24,12 +26,6 @@ Rect bounds_of(const DrawList& list, const Command& command) {
     for (std::size_t index = command.first; index < command.first + command.count; ++index) {
         for (const Vec2 corner : list.patches[index].corners) take(corner);
     }
-    return bounds;
-}
-
-Rect patch_bounds(const Patch& patch) {
-    Rect bounds = Rect::at(patch.corners[0], {});
-    for (const Vec2 corner : patch.corners) bounds = bounds.including(corner);
     return bounds;
 }
 
@@ -60,9 +56,9 @@ std::optional<Rect> changed_part(const DrawList& now, const DrawList& before, co
     for (std::size_t index = 0; index < now.commands.size(); ++index) {
         const Command& mine = now.commands[index];
         const Command& old = before.commands[index];
-        const auto add = [&](const Rect& drawn_now, const Rect& drawn_before) {
-            changed = union_of(changed, in_pixels(drawn_now, mine.state.view, area));
-            changed = union_of(changed, in_pixels(drawn_before, old.state.view, area));
+        const auto add = [&](const std::optional<Rect>& drawn_now, const std::optional<Rect>& drawn_before) {
+            if (drawn_now) changed = union_of(changed, in_pixels(*drawn_now, mine.state.view, area));
+            if (drawn_before) changed = union_of(changed, in_pixels(*drawn_before, old.state.view, area));
         };
         const bool same_kind = mine.state == old.state && mine.texture == old.texture && mine.curve == old.curve &&
                                mine.count == old.count;
@@ -73,7 +69,7 @@ std::optional<Rect> changed_part(const DrawList& now, const DrawList& before, co
         for (std::size_t patch = 0; patch < mine.count; ++patch) {
             const Patch& drawn_now = now.patches[mine.first + patch];
             const Patch& drawn_before = before.patches[old.first + patch];
-            if (drawn_now != drawn_before) add(patch_bounds(drawn_now), patch_bounds(drawn_before));
+            if (drawn_now != drawn_before) add(drawn_bounds(mine, drawn_now), drawn_bounds(old, drawn_before));
         }
     }
     return intersection(changed, area);

@@ -203,11 +203,23 @@ bool Graphics::render() {
     const auto passes = passes_of(inner->last, window_size(), area);
     const std::optional<Rect> part =
         inner->shown ? small_change(inner->last, *inner->shown, window_size(), area) : std::nullopt;
-    part ? inner->renderer().render_part_to_window(window_size(), passes, *part)
-         : inner->renderer().render_to_window(window_size(), passes);
+    inner->drawn_part.reset();
+    if (part && inner->window_shows_parts) {
+        // The window goes on showing the rest, so the back buffer needs no more than this part.
+        inner->drawn_part = intersection(*part, area_of(window_size()));
+        inner->renderer().render_to_window(window_size(), passes, inner->drawn_part);
+    } else if (part) {
+        inner->renderer().render_part_to_window(window_size(), passes, *part);
+    } else {
+        inner->renderer().render_to_window(window_size(), passes);
+    }
     inner->shown = ShownFrame{inner->last, window_size(), area};
     return true;
 }
+
+void Graphics::set_window_shows_parts(bool can) { inner->window_shows_parts = can; }
+
+std::optional<Rect> Graphics::drawn_part() const { return inner->drawn_part; }
 
 void Graphics::lose_shown_frame() { inner->shown.reset(); }
 

@@ -113,6 +113,8 @@ struct Graphics::Parts {
     PixelSize window{1, 1};
     std::optional<PixelSize> surface;
     bool automatic_presentation = true;
+    bool window_shows_parts = false;
+    std::optional<Rect> drawn_part;  // of the back buffer, when it was not drawn whole
 };
 
 // Null for an empty or dead handle.

@@ -91,11 +91,13 @@ Survey survey(const Coverage& coverage, const Coverage::Range& cells) {
 
 class BatchBuilder {
 public:
-    BatchBuilder(Mesh& mesh, const Command& command, Vec2 target)
+    // `sight` is the part of the command's view that is drawn.
+    BatchBuilder(Mesh& mesh, const Command& command, Vec2 target, const Rect& sight)
         : mesh(mesh),
           state(command.state),
           texture(command.texture.get()),
-          visible(visible_area(state)),
+          sight(sight),
+          visible(intersection(visible_area(state), sight)),
           zoom(target.x / state.view.width()),
           texel(texture ? Vec2{1.0 / texture->size().width, 1.0 / texture->size().height} : Vec2{}),
           batch{.command = &command, .first = mesh.vertices.size()} {}
@@ -110,7 +112,7 @@ public:
 
         const bool solid = alpha_is(255) && keeps_opacity(state.shader) && (!texture || is_solid(patch.part));
         if (solid && state.blend == Blend::normal && is_upright(patch.corners) &&
-            intersection(bounds, state.view) == state.view) {
+            intersection(bounds, sight) == sight) {
             forget_what_is_hidden();
         }
         batch.solid = batch.solid && solid;
@@ -194,6 +196,7 @@ private:
     Mesh& mesh;
     const DrawState& state;
     Texture* texture;
+    Rect sight;
     Rect visible;
     double zoom;  // screen pixels per unit
     Vec2 texel;
@@ -204,19 +207,46 @@ private:
 
 }  // namespace
 
-void Mesh::build(const DrawList& list, Vec2 target) {
+void Mesh::build(const DrawList& list, Vec2 target, const std::optional<Rect>& only) {
     vertices.clear();
     batches.clear();
     for (const Command& command : list.commands) {
-        if (command.state.view.empty()) continue;
+        const Rect& view = command.state.view;
+        if (view.empty()) continue;
         if (command.curve) {
             batches.push_back({.command = &command, .solid = false});
             continue;
         }
-        BatchBuilder builder(*this, command, target);
+        const Vec2 units_per_pixel{view.width() / target.x, view.height() / target.y};
+        const Rect sight =
+            only ? intersection(view, Rect::at(view.top_left() + scaled(only->top_left(), units_per_pixel),
+                                               scaled(only->size(), units_per_pixel)))
+                 : view;
+        BatchBuilder builder(*this, command, target, sight);
         for (const Patch& patch : patches_of(list, command)) builder.add(patch);
         builder.finish();
     }
+}
+
+std::optional<Rect> drawn_bounds(const Command& command, const Patch& patch) {
+    const Rect whole = bounds_of(patch.corners);
+    const DrawState& state = command.state;
+    const Texture* texture = command.texture.get();
+    const Coverage* coverage = texture ? texture->known_coverage() : nullptr;
+    if (!coverage || state.blend == Blend::none || state.blend == Blend::mask ||
+        std::holds_alternative<shd_hrz_blur>(state.shader) || !is_parallelogram(patch.corners)) {
+        return whole;
+    }
+    const Rect part = intersection(patch.part, texture->whole());
+    if (part.empty()) return whole;
+    const Coverage::Range occupied = survey(*coverage, coverage->cells_of(part)).occupied;
+    if (occupied.right <= occupied.left || occupied.bottom <= occupied.top) return std::nullopt;
+    // Filtering reaches a picture's pixel beyond the last cell that holds anything.
+    const Rect cells = pixels_of(occupied);
+    const Rect reach = intersection(part, {cells.left - 1, cells.top - 1, cells.right + 1, cells.bottom + 1});
+    Corners corners = corners_of(reach);
+    for (Vec2& corner : corners) corner = position_of(patch, corner);
+    return bounds_of(corners);
 }
 
 bool in_sight(const DrawList& list, const Command& command) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "runtime/graphics/draw_list.h"
@@ -27,9 +28,14 @@ struct Mesh {
     std::vector<Vertex> vertices;  // of triangles
     std::vector<Batch> batches;
 
-    // The list's textures must be prepared. `target` is the size in pixels that it is drawn at.
-    void build(const DrawList& list, Vec2 target);
+    // The list's textures must be prepared. `target` is the size in pixels that it is drawn at; `only` is the part of
+    // it that is drawn, in its pixels from the top-left corner, when not all of it is.
+    void build(const DrawList& list, Vec2 target, const std::optional<Rect>& only = std::nullopt);
 };
+
+// Where a patch of the command can colour pixels, in the coordinates drawn in: a picture's empty cells colour none
+// unless they are blended in a way that counts them. Nothing when it colours no pixel at all.
+std::optional<Rect> drawn_bounds(const Command& command, const Patch& patch);
 
 // Whether any of the command's patches lands where it can be seen. One that does not leaves its texture untouched.
 bool in_sight(const DrawList& list, const Command& command);

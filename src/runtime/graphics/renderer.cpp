@@ -74,9 +74,9 @@ Renderer::~Renderer() {
     glDeleteVertexArrays(1, &vertex_layout);
 }
 
-void Renderer::render_to_window(PixelSize size, std::span<const Pass> passes) {
+void Renderer::render_to_window(PixelSize size, std::span<const Pass> passes, const std::optional<Rect>& only) {
     window_copy_current = false;
-    compose(size, passes, nullptr, true);
+    compose(size, passes, nullptr, true, only);
 }
 
 Image Renderer::render_to_image(PixelSize size, std::span<const Pass> passes) {
@@ -195,7 +195,8 @@ void Renderer::draw(const Pass& pass, PixelSize target, bool rows_upwards) {
         end_limit(target, rows_upwards);
     }
 
-    mesh.build(*pass.list, pass.area.size());
+    mesh.build(*pass.list, pass.area.size(),
+               clip ? std::optional{intersection(*clip, pass.area).moved(-pass.area.top_left())} : std::nullopt);
     if (!mesh.vertices.empty()) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)),
                      mesh.vertices.data(), GL_STREAM_DRAW);

@@ -24,8 +24,9 @@ public:
         const DrawList* list;
         Rect area;  // of the target, in pixels from its top-left corner
     };
-    // Both draw over black.
-    void render_to_window(PixelSize size, std::span<const Pass> passes);
+    // Both draw over black. `only` limits what is drawn, in pixels from the window's top-left corner: for a window
+    // that shows that part alone, as it was left by the frames before.
+    void render_to_window(PixelSize size, std::span<const Pass> passes, const std::optional<Rect>& only = std::nullopt);
     Image render_to_image(PixelSize size, std::span<const Pass> passes);
     // Draws only the part of the window that changed, in pixels from its top-left corner, over a copy of what the
     // window showed, and gives the window the whole copy. The first time, or after render_to_window(), it draws the

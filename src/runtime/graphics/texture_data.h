@@ -46,6 +46,8 @@ public:
     const DrawList* recipe() const { return unrendered.get(); }
     GpuTexture* gpu() const { return uploaded.get(); }
     const Coverage& coverage();
+    // Without decoding the picture: nothing when it has not been looked at yet.
+    const Coverage* known_coverage() const { return cells ? &*cells : nullptr; }
     void set_coverage(Coverage known) { cells = std::move(known); }
     void hand_over(std::shared_ptr<GpuTexture> copy);
 

@@ -425,6 +425,58 @@ TEST_F(Drawing, WhenLittleMovesOnlyThatIsDrawnAgainAndTheWindowShowsTheWholeFram
     }
 }
 
+TEST_F(Drawing, AWindowThatShowsPartsGetsOnlyTheChangedPartDrawnAnew) {
+    Image stripes = Image::filled(200, 200, blue);
+    for (int y = 0; y < 200; y += 20) stripes = painted(stripes, {0, 1.0 * y, 200, y + 10.0}, white);
+    const Sprite backdrop = Sprite::from_image(stripes);
+    // A small ball in the corner of a large, mostly empty picture, as a button hangs in its own.
+    const Sprite ball = Sprite::from_image(painted(Image::filled(128, 128, {}), {0, 0, 16, 16}, red));
+    const auto draw = [&](double x) {
+        screens.begin_frame(screen);
+        draw_sprite(backdrop, 0, Vec2{});
+        draw_sprite(ball, 0, Vec2{x, 40});
+        screens.end_frame();
+    };
+    screens.set_window_shows_parts(true);
+    draw(40);
+    ASSERT_TRUE(screens.render());
+    EXPECT_FALSE(screens.drawn_part());
+
+    for (const double x : {43.0, 47.5, 44.0}) {
+        // What the back buffer held is not to be relied on once the window has taken it.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const Image before = screens.screenshot();
+        draw(x);
+        ASSERT_TRUE(screens.render());
+        const std::optional<Rect> part = screens.drawn_part();
+        ASSERT_TRUE(part) << x;
+        EXPECT_LT(part->width() * part->height(), 40 * 40) << x;
+
+        const Image wanted = screens.screenshot();
+        const Image drawn = window_pixels({200, 200});
+        int wrong = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int column = 0; column < 200; ++column) {
+                const bool inside = part->contains({column + 0.5, y + 0.5});
+                const bool changed = !shows(before, column, y, wanted.at(column, y), 0);
+                const bool right = inside ? shows(drawn, column, y, wanted.at(column, y))
+                                          : !changed && shows(drawn, column, y, {255, 0, 255, 255});
+                wrong += !right;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << x;
+    }
+
+    // A picture that changes all over is drawn whole, and the window is to swap.
+    screens.begin_frame(screen);
+    draw_sprite(ball, 0, Vec2{40, 40});
+    screens.end_frame();
+    ASSERT_TRUE(screens.render());
+    EXPECT_FALSE(screens.drawn_part());
+}
+
 TEST_F(Drawing, UnwatchedPlayNeedsNoRendererButDoesNotPileUp) {
     const Sprite sprite = load(encode_png(Image::filled(50, 50, red)));
     record([&] { draw_sprite(sprite, 0, Vec2{}); });
