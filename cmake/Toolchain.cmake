@@ -20,3 +20,19 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# A release is built as Debian builds its own programs that read files and talk to a web server: with the flags
+# that dpkg-buildflags gives for full hardening, from the source folder, so that its file prefix map is ours.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    find_program(DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
+    foreach(kind IN ITEMS CPPFLAGS CXXFLAGS LDFLAGS)
+        execute_process(COMMAND "${CMAKE_COMMAND}" -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                                "${DPKG_BUILDFLAGS}" --get ${kind}
+            WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" OUTPUT_VARIABLE ${kind} OUTPUT_STRIP_TRAILING_WHITESPACE
+            COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+    set(CMAKE_CXX_FLAGS_RELEASE "${CPPFLAGS} ${CXXFLAGS}")
+    set(CMAKE_EXE_LINKER_FLAGS_RELEASE "${LDFLAGS}")
+    # Nor does a build folder outside the sources leave its path in the program.
+    string(APPEND CMAKE_CXX_FLAGS_RELEASE " -ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
+endif()

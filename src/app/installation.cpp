@@ -2,15 +2,18 @@
 
 #include <cstdlib>
 
+#include "runtime/files/program_folder.h"
+
 namespace corvantis {
 
 std::string_view game_version() { return VERSION; }
 
 std::filesystem::path installation_dir() {
     std::error_code ignored;
-    const auto program_dir = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
-    const auto installed = program_dir.parent_path() / "share" / "corvantis";
-    return std::filesystem::is_directory(installed / "content", ignored) ? installed : COMPILED_DIR;
+    const auto installed = program_folder().parent_path() / "share" / "corvantis";
+    return std::filesystem::is_directory(installed / "content", ignored)
+               ? installed
+               : (program_folder() / COMPILED_DIR).lexically_normal();
 }
 
 std::filesystem::path user_data_dir() {

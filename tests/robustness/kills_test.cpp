@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,8 +21,9 @@ pid_t start_playing(const std::filesystem::path& data, int seed) {
     const std::string seed_text = std::to_string(seed);
     const pid_t player = fork();
     if (player == 0) {
-        freopen("/dev/null", "w", stdout);
-        freopen("/dev/null", "w", stderr);
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDOUT_FILENO);
+        dup2(nowhere, STDERR_FILENO);
         execl(playtest.c_str(), playtest.c_str(), "play", "--all", "--data-dir", folder.c_str(), "--seed",
               seed_text.c_str(), nullptr);
         _exit(127);

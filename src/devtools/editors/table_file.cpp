@@ -4,6 +4,7 @@
 
 #include "runtime/device/device.h"
 #include "runtime/files/files.h"
+#include "runtime/files/program_folder.h"
 #include "shell/kit/support/debug_log.h"
 
 namespace corvantis {
@@ -80,7 +81,7 @@ std::string points_literal(std::span<const Vec2> points) {
 
 std::filesystem::path get_project_dir() {
     const char* other = std::getenv("CORVANTIS_PROJECT_DIR");
-    return other ? other : PROJECT_DIR;
+    return other ? std::filesystem::path{other} : (program_folder() / PROJECT_DIR).lexically_normal();
 }
 
 std::vector<std::string> text_read_lines(std::string_view text) {
