@@ -52,7 +52,7 @@ foreach(component IN ITEMS program data)
     if(component STREQUAL data)
         set(package corvantis-data)
     endif()
-    install(FILES packaging/copyright "${made}/changelog.gz" README.md DESTINATION "share/doc/${package}"
+    install(FILES packaging/copyright "${made}/changelog.gz" packaging/README DESTINATION "share/doc/${package}"
         COMPONENT ${component})
 endforeach()
 
@@ -71,7 +71,9 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME corvantis)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
 # What is loaded while running, which the linker does not know of.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "corvantis-data (= ${PROJECT_VERSION}), libegl1, libgl1-mesa-dri")
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS xdg-utils)
+# Only the parent corner's links need it, and xdg-open alone opens a page: recommending it would bring in what it
+# recommends in turn, down to a terminal. Without it a link does nothing and the game goes on.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SUGGESTS xdg-utils)
 set(CPACK_COMPONENT_PROGRAM_DESCRIPTION "touch game about farm machines for children aged two to six
 Five farms and 52 stages tell how wheat, strawberries, corn, sunflowers and
 oranges get from the field to the table. The child assembles a machine,
@@ -85,4 +87,7 @@ list(JOIN font_packages ", " CPACK_DEBIAN_DATA_PACKAGE_DEPENDS)
 set(CPACK_COMPONENT_DATA_DESCRIPTION "pictures, sounds and voices of the farm machine game Corvantis
 The farms, machines, tunes and spoken words of Corvantis, a touch game about
 farm machines for children aged two to six, with its icons.")
+# Two packings of one commit are the same to the byte: every time in them is the commit's.
+set(CPACK_PROJECT_CONFIG_FILE "${packaging}/PackingTime.cmake")
+set(CPACK_CORVANTIS_SOURCES "${PROJECT_SOURCE_DIR}")
 include(CPack)
