@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -56,6 +57,14 @@ int open_draft(const fs::path& file, fs::path& draft) {
         if (descriptor >= 0 || errno != EEXIST) return descriptor;
     }
     return -1;
+}
+
+// Fails with EEXIST when anything at all bears the new name.
+bool move_unless_taken(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL) return false;
+    // A file system that cannot refuse a rename still refuses a second name that is taken.
+    return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
 }
 
 bool write_failed(const fs::path& file) {
@@ -125,6 +134,14 @@ bool write_file(const fs::path& file, std::string_view bytes) {
 
 bool append_file(const fs::path& file, std::string_view bytes) {
     return write_bytes(open_for_writing(file, O_APPEND), bytes, Sync::wait) || write_failed(file);
+}
+
+std::optional<fs::path> set_aside(const fs::path& file, std::string_view suffix) {
+    for (int copy = 1;; ++copy) {
+        const fs::path refuge = fs::path(file) += copy == 1 ? std::string(suffix) : cat(suffix, copy);
+        if (move_unless_taken(file, refuge)) return refuge;
+        if (errno != EEXIST) return std::nullopt;
+    }
 }
 
 bool sync_folder(const fs::path& folder) {

@@ -55,6 +55,10 @@ bool write_file(const std::filesystem::path& file, std::string_view bytes);
 // Adds to the end of the file, making it if need be, but never through a link. A failure is logged.
 bool append_file(const std::filesystem::path& file, std::string_view bytes);
 
+// Moves whatever bears the file's name, a link or a folder too, to the first of NAME + suffix, NAME + suffix + "2", ...
+// that nothing bears yet, so that nothing kept there before is overwritten. Nothing if it could not be moved.
+std::optional<std::filesystem::path> set_aside(const std::filesystem::path& file, std::string_view suffix);
+
 // So that the names of the files just put in it outlast a power cut.
 bool sync_folder(const std::filesystem::path& folder);
 

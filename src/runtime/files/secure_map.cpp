@@ -1,5 +1,7 @@
 #include "runtime/files/secure_map.h"
 
+#include <algorithm>
+
 #include "runtime/base/log.h"
 #include "runtime/files/files.h"
 #include "runtime/files/json.h"
@@ -11,13 +13,19 @@ namespace {
 
 std::string last_good_copy(std::string_view name) { return cat(name, ".bak"); }
 
-void set_aside(std::string_view name) {
-    std::string refuge = cat(name, ".damaged");
-    for (int copy = 2; files().data_exists(refuge); ++copy) refuge = cat(name, ".damaged", copy);
+// Whatever the file is, it is kept: under a name not taken yet, or else where it lies.
+bool set_damaged_aside(std::string_view name) {
+    const auto place = files().data_place(name);
+    const auto refuge = place ? set_aside(*place, ".damaged") : std::nullopt;
+    log_line(name, " is damaged; ",
+             refuge ? cat("it is kept as ", refuge->filename().string()) : std::string("it cannot be moved aside"));
+    return refuge.has_value();
+}
 
-    std::error_code error;
-    std::filesystem::rename(files().data_path(name), files().data_path(refuge), error);
-    log_line(name, " is damaged; ", error ? error.message() : cat("it is kept as ", refuge));
+// What the checksum covers: the values, and the number of the save once saves are counted.
+std::string signed_text(const Json& file) {
+    const Json& edition = file["edition"];
+    return edition.is_null() ? file["values"].dump() : cat(edition.dump(), file["values"].dump());
 }
 
 Json as_json(const Json& value) { return value; }
@@ -26,25 +34,33 @@ Json as_json(const SecureMap::List& texts) { return Json::Array(texts.begin(), t
 }  // namespace
 
 std::optional<SecureMap> SecureMap::load(std::string_view name) {
-    for (const std::string& candidate : {std::string(name), last_good_copy(name)}) {
-        if (!files().data_exists(candidate)) continue;
-        if (auto map = decode(files().read_data(candidate).value_or(""))) return map;
-        set_aside(candidate);
-    }
-    return std::nullopt;
+    auto file = read(name);
+    auto copy = read(last_good_copy(name));
+    return copy && (!file || copy->edition > file->edition) ? copy : file;
 }
 
 bool SecureMap::save(std::string_view name) const {
-    const std::string bytes = encode();
-    const auto previous = files().read_data(name);
-    if (previous == bytes) return true;
-    if (files().data_exists(name) && !decode(previous.value_or(""))) set_aside(name);
-    const bool saved = files().write_data(name, bytes);
+    const auto file = read(name);
+    const auto copy = read(last_good_copy(name));
+    const double newest = std::max(file ? file->edition : 0, copy ? copy->edition : 0);
+    if (file && file->values == values && file->edition == newest) return true;
+    // A damaged file that cannot be moved aside stays as it is; the copy then holds the save.
+    const bool blocked = files().data_exists(name) && !file && !set_damaged_aside(name);
 
+    const std::string bytes = encode(newest + 1);
+    const bool saved = !blocked && files().write_data(name, bytes);
     // The copy follows at once, so that a file damaged later does not cost the stage that was just finished. It is
     // made also when the file's own place is blocked: the next start then finds the stage in the copy.
     files().write_data(last_good_copy(name), bytes);
     return saved;
+}
+
+// Sets the file aside when it is damaged.
+std::optional<SecureMap> SecureMap::read(std::string_view file) {
+    if (!files().data_exists(file)) return std::nullopt;
+    auto map = decode(files().read_data(file).value_or(""));
+    if (!map) set_damaged_aside(file);
+    return map;
 }
 
 double SecureMap::number(std::string_view key, double fallback) const {
@@ -65,20 +81,22 @@ SecureMap::List SecureMap::list(std::string_view key) const {
     return texts ? *texts : List{};
 }
 
-std::string SecureMap::encode() const {
+std::string SecureMap::encode(double edition) const {
     Json::Object members;
     for (const auto& [key, value] : values) {
         members.emplace_back(key, std::visit([](const auto& held) { return as_json(held); }, value));
     }
     const Json map(std::move(members));
-    return Json(Json::Object{{"sha256", sha256(map.dump())}, {"values", map}}).dump() + '\n';
+    const std::string checksum = sha256(signed_text(Json::Object{{"edition", edition}, {"values", map}}));
+    return Json(Json::Object{{"edition", edition}, {"sha256", checksum}, {"values", map}}).dump() + '\n';
 }
 
 std::optional<SecureMap> SecureMap::decode(std::string_view bytes) {
     const Json file = Json::parse(bytes).value_or(Json());
-    if (file["sha256"].text() != sha256(file["values"].dump())) return std::nullopt;
+    if (file["sha256"].text() != sha256(signed_text(file))) return std::nullopt;
 
     SecureMap map;
+    map.edition = file["edition"].number();
     for (const auto& [key, value] : file["values"].members()) {
         if (value.is_text()) {
             map.set(key, value.text());

@@ -15,8 +15,8 @@ class SecureMap {
 public:
     using List = std::vector<std::string>;
 
-    // The file's map, or its last good copy if the file is damaged; nothing if neither can be used. A damaged file is
-    // set aside under a name of its own.
+    // The later saved of the file and its good copy, or the one that can be used; nothing if neither can. A damaged
+    // file is set aside under a name of its own, and so kept for a look.
     static std::optional<SecureMap> load(std::string_view name);
     bool save(std::string_view name) const;
 
@@ -31,10 +31,14 @@ public:
     void erase(std::string_view key) { values.erase(std::string(key)); }
 
 private:
-    std::string encode() const;
+    std::string encode(double edition) const;
     static std::optional<SecureMap> decode(std::string_view bytes);
+    static std::optional<SecureMap> read(std::string_view file);
 
     std::map<std::string, std::variant<double, std::string, List>, std::less<>> values;
+    // Counts the saves, so that whichever of the file and its copy could not be written, the next start takes the
+    // other; 0 for a file written before saves were counted.
+    double edition = 0;
 };
 
 }  // namespace corvantis

@@ -1,7 +1,10 @@
 #include "runtime/files/files.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -100,6 +103,64 @@ TEST_F(FilesTest, ABlockedPlaceCostsNoProgressAndNoFileOutside) {
         EXPECT_EQ(stored_progress(), 4);
         EXPECT_EQ(read_file(outside), "mine");
     }
+}
+
+// Where the file system allows it: a file that nobody may change or replace, not even its owner.
+void make_immutable(const std::filesystem::path& file, bool immutable) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    if (descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+    }
+    if (descriptor >= 0) ::close(descriptor);
+}
+
+// The store's own place stays blocked while the older store there still verifies: the copy holds every later save.
+TEST_F(FilesTest, ABlockedStoreStartsWithTheNewestSave) {
+    const auto store = folders.data_path("setting.json");
+    const std::function<void(bool)> blockers[] = {
+        [&](bool blocked) {
+            for (const char* draft : {".tmp", ".tmp2", ".tmp3"}) {
+                const auto place = std::filesystem::path(store) += draft;
+                blocked ? std::filesystem::create_directories(place / "kept") : std::filesystem::remove_all(place);
+            }
+        },
+        [&](bool blocked) { make_immutable(store, blocked); },
+    };
+    for (const auto& block : blockers) {
+        std::filesystem::remove_all(folders.data_dir());
+        save_progress(1);
+        block(true);
+        for (const double stages : {2, 3}) {
+            EXPECT_FALSE(save_progress(stages));
+            EXPECT_EQ(stored_progress(), stages);
+        }
+        block(false);
+        EXPECT_TRUE(save_progress(4));
+        EXPECT_EQ(stored_progress(), 4);
+        std::filesystem::remove(folders.data_path("setting.json.bak"));
+        EXPECT_EQ(stored_progress(), 4);
+    }
+}
+
+TEST_F(FilesTest, ADamagedStoreIsKeptUnderANameNotYetTaken) {
+    save_progress(3);
+    std::filesystem::create_directories(folders.data_path("setting.json.damaged/inside"));
+    std::filesystem::create_symlink("nowhere", folders.data_path("setting.json.damaged2"));
+    for (const std::string damage : {"first", "second"}) {
+        folders.write_data("setting.json", damage);
+        EXPECT_EQ(stored_progress(), 3);
+    }
+    folders.write_data("setting.json", "third");
+    save_progress(4);
+
+    EXPECT_EQ(stored_progress(), 4);
+    EXPECT_TRUE(std::filesystem::is_directory(folders.data_path("setting.json.damaged/inside")));
+    EXPECT_EQ(std::filesystem::read_symlink(folders.data_path("setting.json.damaged2")), "nowhere");
+    EXPECT_EQ(folders.read_data("setting.json.damaged3"), "first");
+    EXPECT_EQ(folders.read_data("setting.json.damaged4"), "second");
+    EXPECT_EQ(folders.read_data("setting.json.damaged5"), "third");
 }
 
 TEST_F(FilesTest, ASavedStoreKeepsItsNameThroughAPowerCut) {
