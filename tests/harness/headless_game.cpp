@@ -30,7 +30,7 @@ void write_settings(const GameSetup& setup) {
 
     const Files folders{setup.options.data_dir, setup.options.data_dir};
     Store store{"setting.json"};
-    store.load();
+    if (!store.load()) make_new_setting(store);
     for (const auto& [key, value] : setup.settings) store.set(key, value);
     if (setup.language) store.set("lang", *setup.language);
     store.save();

@@ -31,7 +31,8 @@ void Analytic::on_alarm(int) {
 }
 
 void Analytic::on_room_end() {
-    const bool timed = any_equals(room(), rm_puzzle, rm_gas, rm_wash, rm_action_lvl, rm_load, rm_gm_racing);
+    const bool timed =
+        any_equals(room(), rm_puzzle, rm_gas, rm_wash, rm_action_lvl, rm_load, rm_gm_racing, rm_gas_earlier);
     if (timed && global().room_next_ != rm_pause && !interrupted_by_race) {
         level.report(get_name_game(room()), "total_time", timer());
     }

@@ -117,7 +117,7 @@ void ParentCorner::get_room_cfg() const {
 }
 
 void build_parent_corner_room() {
-    if (files().data_exists(map_marker) && metrica().first_time("first_enter_pc")) {
+    if (files().data_exists(map_marker) && metrica().first_time("first_enter_pc", Store::Absent::long_past)) {
         send_event("parent_corner", "first_enter", global().run_count);
     }
     send_event("parent_corner", "enter");

@@ -57,7 +57,7 @@ void obj_bg::load_backdrop() {
         case rm_gas:
             spr = load_background("bg_front_gas", "spr_gas2");
             return set_sprite(load_background("gaz_station", "spr_bg_gas"));
-        case rm_gm_racing: return set_sprite({});  // its sky would hide any backdrop
+        case rm_gm_racing:  // its sky hides the backdrop
         case rm_menu: return set_sprite(loadSprite("map_menu/main_menu_bg.png", "spr_bg_map"));
         case rm_menu_stage:
             return set_sprite(

@@ -54,6 +54,7 @@ TEST(EarlierStation, TheGunComesBackFromAHintAndADropAndItsLeavingEndsTheStation
     gun->leave();
     game.run_until_room(rm_action_lvl);
     EXPECT_THAT(game.actions(), Contains("exit"));
+    EXPECT_THAT(game.actions(), Contains(testing::StartsWith("total_time")));
 }
 
 TEST(EarlierStation, TheOlderPumpShowsItsClosedHose) {

@@ -1,10 +1,12 @@
 #include "harness/test_game.h"
 #include "runtime/graphics/graphics.h"
 #include "services/buttons/obj_btnBack.h"
+#include "shell/kit/display/labels.h"
 #include "shell/kit/display/obj_swap_room.h"
 #include "shell/kit/display/sprite_cache.h"
 #include "shell/kit/display/view.h"
 #include "shell/kit/support/maths.h"
+#include "shell/screens/start/Billing.h"
 
 namespace corvantis {
 namespace {
@@ -81,6 +83,17 @@ TEST(SpriteCache, OnTheDesktopAFailureShowsAMessage) {
     TestGame game{on_platform(Platform::desktop)};
     loadSprite("no/such.png", "picture");
     EXPECT_THAT(device().shown_notices(), ElementsAre("sprite load error: no/such.png"));
+}
+
+TEST(Labels, TheKitTableAnswersInTheLanguageAndNamesAWrongQuestion) {
+    TestGame game{in_language("de")};
+    game.run_until([] { return exists<Billing>(); });
+    EXPECT_EQ(oru_get_loc_text("yes"), "Ja");
+    EXPECT_EQ(oru_get_loc_text("retry download"), "invalid key");
+    EXPECT_EQ(oru_get_loc_text(), "not enough parametres");
+    // Kept in every language, though no screen shows them.
+    EXPECT_GT(spr_text(TextSlot::yes).width(), 0);
+    EXPECT_GT(spr_text(TextSlot::no).width(), 0);
 }
 
 TEST(Maths, NumbersAreReadLeniently) {

@@ -6,7 +6,9 @@
 #include <thread>
 
 #include "harness/test_game.h"
+#include "playtest/child.h"
 #include "runtime/files/files.h"
+#include "shell/kit/windows/obj_dlg.h"
 
 namespace corvantis {
 namespace {
@@ -46,6 +48,68 @@ TEST(Stores, ValuesOfTheWrongKindOrRangeGetTheirDefaults) {
     EXPECT_TRUE(global().sound);
     EXPECT_EQ(global().run_count, 1);
     EXPECT_THAT((std::array{get_progress(wheat), get_progress(corn), get_progress(citrus)}), ElementsAre(13, 0, 4));
+}
+
+// The settings of the first version, which knew nothing of the later houses, lessons and counters.
+void save_first_version_settings(const std::filesystem::path& folder, int runs) {
+    const Files folders{folder, folder};
+    SecureMap stored;
+    stored.set("lang", "en");
+    stored.set("run", runs);
+    stored.set("wheat", 0);
+    stored.save("setting.json");
+    SecureMap flags;
+    flags.set("first_press_lang", 0);
+    flags.save("metrica.json");
+}
+
+TEST(Stores, AnOlderStoreGainsOnlyTheKeysThatCameLater) {
+    const TempDir data;
+    save_first_version_settings(data.path(), 4);
+    { const TestGame game{in_data_dir(data.path()), first_start}; }
+
+    const Files folders{data.path(), data.path()};
+    const auto setting = SecureMap::load("setting.json");
+    for (const auto* later : {"tutor_service_air", "tutor_service_pazl", "tutor_service_antifrize", "tutor_race",
+                              "load_tutro", "click_cnt", "inter_cnt", "before_menu_lang", "bMr", "strawberry", "citrus",
+                              "newyear", "last_sunflower", "last_citrus", "last_newyear"}) {
+        EXPECT_TRUE(setting->has(later) && setting->number(later) == 0) << later;
+    }
+    for (const auto* kept_out : {"rate", "music", "sound", "last_wheat", "last_strawberry", "last_corn", "tutor_puzzle",
+                                 "tutor_gas", "tutor_action", "tutor_wash"}) {
+        EXPECT_FALSE(setting->has(kept_out)) << kept_out;
+    }
+    EXPECT_EQ(setting->number("run"), 5);
+
+    const auto metrica = SecureMap::load("metrica.json");
+    for (const auto* flag : {"first_choise", "first_enter_menu", "first_enter", "parade_enter"}) {
+        EXPECT_TRUE(metrica->has(flag)) << flag;
+    }
+    for (const auto* flag : {"first_action_menu", "first_spent_menu", "first_enter_pc", "first_enter_lang"}) {
+        EXPECT_FALSE(metrica->has(flag)) << flag;
+    }
+}
+
+TEST(Stores, AnOlderPlayerIsNotAskedToRateNorTaughtAgainAndPlaysAWholeStage) {
+    const TempDir data;
+    save_first_version_settings(data.path(), 2);
+    TestGame game{in_data_dir(data.path()), first_start};
+    game.run_until_room(rm_menu);
+    game.step(40);
+    EXPECT_FALSE(exists<obj_dlg>());  // the third start would offer it to a new player
+
+    Child child{game, Style::eager, 1};
+    ASSERT_TRUE(child.play_until([&] { return child.stage_done(); }));
+    EXPECT_THAT(game.reports(), Not(Contains(testing::StartsWith("1st_main_menu first_action"))));
+    EXPECT_THAT(game.phrases(), Not(Contains(testing::HasSubstr("tutor_auto"))));
+
+    const auto stored = SecureMap::load("setting.json");
+    for (const auto* lesson : {"tutor_puzzle", "tutor_gas", "tutor_action"}) {
+        EXPECT_EQ(stored->number(lesson), 1) << lesson;
+    }
+    EXPECT_EQ(stored->number("wheat"), 1);
+    EXPECT_EQ(stored->number("last_wheat"), 1);
+    EXPECT_FALSE(stored->has("rate"));
 }
 
 TEST(Stores, ADamagedStoreFallsBackOnItsLastGoodCopy) {

@@ -1,5 +1,9 @@
 #include "harness/test_game.h"
+#include "shell/kit/display/obj_empty.h"
+#include "shell/kit/windows/obj_btn_close.h"
+#include "shell/kit/windows/obj_dlg.h"
 #include "shell/kit/windows/obj_dlg_btn.h"
+#include "shell/kit/windows/obj_screen_locker.h"
 #include "shell/screens/carousel/obj_prewiew.h"
 #include "shell/screens/map/obj_cam_controller.h"
 #include "shell/screens/map/obj_comming_soon.h"
@@ -93,6 +97,33 @@ TEST(ExitDialog, ClosesByItsCrossItsDimmerAndTheBackKeyButNotByItsFrame) {
     game.hit_key(Key::back);
     game.push(game.wait_for<obj_dlg_btn>());
     EXPECT_TRUE(device().game_ended());
+}
+
+TEST(Dialog, StepsThreeInFrontOfEachThingInFrontOfItAsItComesUponThem) {
+    TestGame game{at_stage(0, 0, rm_menu)};
+    double front = 0;
+    for (const Instance& any : each<Instance>()) front = std::min(front, any.depth);
+    // Met in this order, the second one is passed by the step in front of the first.
+    create_at_depth<obj_empty>({}, front - 10);
+    create_at_depth<obj_empty>({}, front - 12);
+
+    EXPECT_EQ(open_dialog("exit")->depth, front - 13);
+}
+
+TEST(Dialog, HidesEveryWindowsCrossUntilItIsFilled) {
+    TestGame game{at_stage(0, 0, rm_menu)};
+    open_dialog("exit");
+    game.step(5);
+    open_dialog("no_inet");
+    const auto alphas = [] {
+        std::vector<double> all;
+        for (const obj_btn_close& cross : each<obj_btn_close>()) all.push_back(cross.alpha);
+        for (const obj_screen_locker& dimmer : each<obj_screen_locker>()) all.push_back(dimmer.alpha);
+        return all;
+    };
+    EXPECT_THAT(alphas(), ElementsAre(0, 0, 0, 0));
+    game.step(3);
+    EXPECT_THAT(alphas(), ElementsAre(1, 1, 1, 1));
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include "services/adverts/mediation.h"
 #include "services/analytics/Analytic.h"
 #include "shell/kit/display/room_change.h"
+#include "shell/kit/display/sprite_cache.h"
 #include "shell/kit/display/view.h"
 #include "shell/kit/sound_assets.h"
 #include "shell/kit/windows/obj_screen_locker.h"
+#include "shell/screens/obj_bg.h"
 #include "shell/screens/pause/obj_PauseBtn.h"
 #include "shell/screens/pause/pause_buttons.h"
 #include "shell/screens/stage_end/obj_win_end.h"
@@ -111,6 +113,12 @@ TEST(Pause, AGameThatEndsInTheSameFrameIsNotLeftParked) {
     EXPECT_FALSE(exists<Ending>());
 }
 
+TEST(Backdrop, TheRaceStandsOnTheMapsBackdropUnderItsSky) {
+    TestGame game{at_stage(0, 4, rm_gm_racing), veteran};
+    EXPECT_EQ(background().sprite(), cached_sprite("spr_bg_map"));
+    EXPECT_NE(background().sprite(), spr_gear());
+}
+
 TEST(LevelTime, LeavesThePauseOutAndNamesTheStageThatWasPlayed) {
     TestGame game{at_stage(0, 4, rm_gas), veteran};
     game.step(seconds(15));
@@ -152,10 +160,12 @@ TEST(StageEnd, SavesTheProgressAndOpensOverWhatComesNext) {
 TEST(StageEnd, TheSecondScreenLeadsToTheMapAndKeepsTheBackKeyFromIt) {
     TestGame game{at_stage(0, 0, rm_gas), veteran};
     const auto screen = create<obj_win_end_final>({});
-    game.run_until_room(rm_menu);
+    EXPECT_GT(game.run_until_room(rm_menu), 20);  // behind closed doors
+    EXPECT_TRUE(global().game_finished);
     game.hit_key(Key::back);
     EXPECT_FALSE(modal_window_open());
     game.run_until([&] { return !screen; }, seconds(3));
+    EXPECT_THAT(game.missing, IsEmpty());
 }
 
 TEST(StageEnd, GoesOnAtOnceWithoutItsAnimation) {

@@ -11,7 +11,7 @@ TEST(StartUp, TheDesktopSkipsTheLogo) {
     TestGame game{on_platform(Platform::desktop)};
     EXPECT_EQ(game.run_until_room(rm_menu), 1);
     EXPECT_THAT(game.reports(),
-                ElementsAre("before_menu logo_finish", "before_menu logo_start", "ads_counter consent unknown",
+                ElementsAre("before_menu logo_start", "before_menu logo_finish", "ads_counter consent unknown",
                             "1st_main_menu enter", "before_menu language_selection has_inet reached_menu"));
     EXPECT_THAT(game.sounds, ElementsAre("menu_snd"));
 }

@@ -65,7 +65,7 @@ void obj_action_controll::on_create() {
     MiniGame::on_create();
     race_cheker = get_race_setup();
     get_queue_sfx();
-    active = !setting().flag(tutorial_key);
+    active = setting().is_zero(tutorial_key);
     report_level("enter");
 
     // A scene that cannot be shown counts as played, so that the child is never stuck.

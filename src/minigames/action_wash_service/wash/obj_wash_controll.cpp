@@ -30,7 +30,7 @@ constexpr Vec2 gun_place{900, 220};
 constexpr Vec2 front_brush_place{814, 280};
 constexpr Vec2 back_brush_place{784, 250};
 
-bool first_run() { return !setting().flag(tutorial); }
+bool first_run() { return setting().is_zero(tutorial); }
 
 template <class Brush>
 void roll_in(Vec2 place) {

@@ -53,7 +53,7 @@ Vec2 side_bar::place(int pos) {
 void obj_puzle_controll::on_create() {
     MiniGame::on_create();
     randomize();
-    active = !setting().flag(tutorial_key);
+    active = setting().is_zero(tutorial_key);
     transport = get_name_ts();
     if (get_parts_num(transport) == 0) {
         log_line("no puzzle for the vehicle \"", transport, "\"");
@@ -132,7 +132,7 @@ void obj_puzle_controll::on_hint_timer() {
 }
 
 std::string obj_puzle_controll::hint_phrase() const {
-    if (setting().flag(tutorial_key)) return "ph_light_tutor_puzzle_2";
+    if (!setting().is_zero(tutorial_key)) return "ph_light_tutor_puzzle_2";
     if (active) return random_phrase("ph_light_tutor_auto_puzzle_", 2);
     return random_phrase(choose({"ph_light_tutor_puzzle_", "ph_continue_"}), 4);
 }
@@ -160,7 +160,7 @@ void obj_puzle_controll::piece_arrived() {
     if (pos == 0) set_alarm(end_delay, end_delay_frames);
 }
 
-bool obj_puzle_controll::first_run() { return !setting().flag(tutorial_key); }
+bool obj_puzle_controll::first_run() { return setting().is_zero(tutorial_key); }
 
 void obj_puzle_controll::on_alarm(int alarm) { alarm == end_delay ? finish() : MiniGame::on_alarm(alarm); }
 

@@ -22,7 +22,7 @@ constexpr Vec2 pump_hint_place{890, 470};
 
 FuelGame::FuelGame() : MiniGame(hint_alarm_number), transport(get_name_ts()) {}
 
-bool FuelGame::first_run() { return !setting().flag(tutorial_key); }
+bool FuelGame::first_run() { return setting().is_zero(tutorial_key); }
 
 Vec2 FuelGame::vehicle_place() { return room_centre() + Vec2{-140, 85}; }
 

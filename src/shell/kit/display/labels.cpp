@@ -21,8 +21,10 @@ Sprite& spr_text(TextSlot slot) { return global().spr_text.at(static_cast<std::s
 std::string oru_get_loc_text(std::string_view key) {
     const auto& keys = global().loc_key;
     const auto found = std::ranges::find(keys, key);
-    return std::string{found == keys.end() ? key : global().loc_val[found - keys.begin()]};
+    return std::string{found == keys.end() ? "invalid key" : global().loc_val[found - keys.begin()]};
 }
+
+std::string oru_get_loc_text() { return "not enough parametres"; }
 
 Sprite _text_to_sprite(std::string_view text, double size, LabelStyle style, double width) {
     return text_sprite(text, text_style(size, style, width, 0));

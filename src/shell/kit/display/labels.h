@@ -20,6 +20,8 @@ enum class TextSlot {
     no_internet = 8,
     leave_feedback = 10,
     like_game_rate_it = 11,
+    yes = 12,  // kept rendered, though no screen shows them
+    no = 13,
     exit = 14,
     retry_download = 17,
     start_en_language = 18,
@@ -38,8 +40,9 @@ enum class TextSlot {
 // A shared label. Readers never free it.
 Sprite& spr_text(TextSlot slot);
 
-// The key's text in the current language; the key itself when the table does not have it.
+// The key's text in the current language. The texts that say that a caller went wrong are in English, as they stand.
 std::string oru_get_loc_text(std::string_view key);
+std::string oru_get_loc_text();
 
 // A new white label with its origin at the centre, wrapped at the width. The caller frees it.
 Sprite _text_to_sprite(std::string_view text, double size, LabelStyle style, double width);

@@ -47,7 +47,8 @@ struct Globals : Current<Globals> {
     std::optional<Room> room_pre;        // the room left by the last room_goto_ext()
     std::optional<Room> room_next_;      // and the one entered by it
     bool infinity_parade = false;
-    bool preview = false;  // a parade has run, so a next house may still be offered
+    bool preview = false;        // a parade has run, so a next house may still be offered
+    bool game_finished = false;  // the map's own stage-end screen has led there; nothing asks
 
     // The gold coins that have reached their counter, and that number as a label.
     int gold_coin_collected = 0;

@@ -25,17 +25,55 @@ constexpr std::string_view tutorials[] = {
     "load_tutro",
 };
 
-constexpr std::string_view other_counts[] = {"newyear",   "last_newyear",     "rate", "click_cnt",
-                                             "inter_cnt", "before_menu_lang", "bMr"};
+// Kept since the first version. A store of an older version that lacks one of them does not gain it: each reader
+// gives it its own meaning (a lesson or a rating prompt counts as behind the child, a card position as the first).
+constexpr std::string_view first_version_keys[] = {
+    "tutor_puzzle", "tutor_gas",  "tutor_action",    "tutor_wash", "rate",
+    "run",          "last_wheat", "last_strawberry", "last_corn",
+};
+
+// Came later: an older store gains each one it lacks, with 0.
+constexpr std::string_view later_keys[] = {
+    "tutor_service_air",
+    "tutor_service_pazl",
+    "tutor_service_pazl_p",
+    "tutor_service_pazl_g",
+    "tutor_service_provoda",
+    "tutor_service_cleaner",
+    "tutor_service_bolts",
+    "tutor_service_antifrize",
+    "tutor_race",
+    "click_cnt",
+    "inter_cnt",
+    "before_menu_lang",
+    "bMr",
+    "load_tutro",
+    "wheat",
+    "strawberry",
+    "corn",
+    "sunflower",
+    "citrus",
+    "newyear",
+    "last_sunflower",
+    "last_citrus",
+    "last_newyear",
+};
 
 constexpr std::string_view metrica_keys[] = {
     "first_enter_menu", "first_action_menu", "first_spent_menu",   "first_choise",
     "first_enter_pc",   "first_enter_lang",  "first_success_lang", "first_no_inet",
     "first_auto",       "first_enter",       "first_press_lang",   "parade_enter",
 };
+constexpr std::string_view later_metrica_keys[] = {"first_choise", "first_enter_menu", "first_enter", "parade_enter"};
 
 void complete(Store& store, std::span<const std::string_view> keys) {
-    for (const std::string_view key : keys) store.set(key, store.count(key));
+    for (const std::string_view key : keys) {
+        if (!store.has(key)) store.set(key, 0);
+    }
+}
+
+void make_new(Store& store, std::span<const std::string_view> keys) {
+    for (const std::string_view key : keys) store.set(key, 0);
 }
 
 // The code becomes part of file paths.
@@ -43,22 +81,27 @@ bool is_language_code(std::string_view code) {
     return code.size() == 2 && std::ranges::all_of(code, [](char letter) { return letter >= 'a' && letter <= 'z'; });
 }
 
-void complete_houses() {
+// A house never has more stages done than it has.
+void limit_progress() {
     for (const int house : house_list) {
         setting().set(get_name_chapter(house), std::min(get_progress(house), get_stages_cnt(house)));
-        setting().set(last_card_key(house), setting().count(last_card_key(house)));
     }
 }
 
 }  // namespace
 
 void get_setting() {
-    setting().load();
-    metrica().load();
-    complete(setting(), tutorials);
-    complete(setting(), other_counts);
-    complete(metrica(), metrica_keys);
-    complete_houses();
+    if (setting().load()) {
+        complete(setting(), later_keys);
+    } else {
+        make_new_setting(setting());
+    }
+    if (metrica().load()) {
+        complete(metrica(), later_metrica_keys);
+    } else {
+        make_new(metrica(), metrica_keys);
+    }
+    limit_progress();
 
     const std::string language = setting().text("lang");
     global().current_mod = is_language_code(language) ? language : no_language;
@@ -67,8 +110,16 @@ void get_setting() {
     global().run_count = setting().count("run") + 1;
     setting().set("run", global().run_count);
 
-    set_setting();
+    setting().save();
     metrica().save();
+}
+
+void make_new_setting(Store& store) {
+    make_new(store, first_version_keys);
+    make_new(store, later_keys);
+    store.set("music", 1);
+    store.set("sound", 1);
+    store.set("lang", no_language);
 }
 
 void set_setting() {

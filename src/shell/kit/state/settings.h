@@ -16,6 +16,9 @@ inline Store& metrica() { return global().metrica; }
 // Loads both stores, completes them, counts this start and saves them.
 void get_setting();
 
+// What a first start stores.
+void make_new_setting(Store& store);
+
 // Saves the language and the two switches, together with whatever else was set.
 void set_setting();
 

@@ -2,7 +2,11 @@
 
 namespace corvantis {
 
-void Store::load() { values = SecureMap::load(file).value_or(SecureMap{}); }
+bool Store::load() {
+    auto loaded = SecureMap::load(file);
+    values = loaded.value_or(SecureMap{});
+    return loaded.has_value();
+}
 
 int Store::count(std::string_view key, int fallback) const {
     constexpr double largest = 1e9;
@@ -15,8 +19,8 @@ void Store::set_and_save(std::string_view key, int count) {
     save();
 }
 
-bool Store::first_time(std::string_view key) {
-    if (flag(key)) return false;
+bool Store::first_time(std::string_view key, Absent absent) {
+    if (count(key, absent == Absent::long_past ? 1 : 0) != 0) return false;
 
     set_and_save(key, 1);
     return true;

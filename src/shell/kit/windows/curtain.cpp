@@ -7,7 +7,7 @@ namespace corvantis {
 void Curtain::on_create() {
     persistent = true;
     // Not from the sprite cache, which is cleared behind the curtain.
-    set_sprite(Sprite::load("UI/win_end/wash_screen.json"));
+    set_sprite(Sprite::load(animation()));
 }
 
 void Curtain::on_draw() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "runtime/world/instance.h"
 
 namespace corvantis {
@@ -17,6 +19,8 @@ public:
 
 protected:
     static constexpr double stage_end_depth = -99999999999;  // in front of every window
+
+    virtual std::string_view animation() const { return "UI/win_end/wash_screen.json"; }
 
     void on_create() override;
     void on_draw() override;

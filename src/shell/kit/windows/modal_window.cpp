@@ -18,12 +18,10 @@ void ModalWindow::open(Vec2 close_button_position) {
 void ModalWindow::use_dialog_frame() { set_sprite(loadSprite("UI/dlg/spr_base_dlg7_7.png", "spr_base_dlg7_7")); }
 
 void ModalWindow::min_depth() {
-    // Being level with the front-most is not enough: the dimmer lies one behind the window.
-    double front = depth;
+    // Three clear of whatever it steps in front of, so that its dimmer and its cross fit between.
     for (const Instance& other : each<Instance>()) {
-        if (&other != this) front = std::min(front, other.depth);
+        if (other.depth < depth) depth = other.depth - 3;
     }
-    depth = front - 3;
 }
 
 void ModalWindow::on_destroy() {

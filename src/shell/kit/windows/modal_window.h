@@ -27,7 +27,7 @@ protected:
     // Takes the shared frame as its picture.
     void use_dialog_frame();
 
-    // Comes in front of everything.
+    // Comes in front of everything it finds in front of itself, at most three further.
     void min_depth();
 
     void on_back_key() override { close(); }

@@ -41,8 +41,10 @@ void obj_dlg::on_alarm(int alarm) {
 }
 
 void obj_dlg::set_opacity(double opacity) {
+    // Every window's, so that no cross shows on the dimmed screen before the dialog does. The dimming comes at once.
     alpha = opacity;
-    if (ist) ist->alpha = opacity;
+    for (obj_btn_close& cross : each<obj_btn_close>()) cross.alpha = opacity;
+    for (obj_screen_locker& dimmer : each<obj_screen_locker>()) dimmer.alpha = opacity;
 }
 
 void obj_dlg::on_end_step() { fix_pos(*this); }

@@ -41,7 +41,8 @@ void obj_map_control::on_create() {
 void obj_map_control::on_room_start() { report_first_arrival(); }
 
 void obj_map_control::on_room_end() {
-    if (metrica().first_time("first_spent_menu")) send_event("1st_main_menu", "spent_time", level_time_bucket());
+    if (metrica().first_time("first_spent_menu", Store::Absent::long_past))
+        send_event("1st_main_menu", "spent_time", level_time_bucket());
 }
 
 void obj_map_control::on_key_press(Key key) {

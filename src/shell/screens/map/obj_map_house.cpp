@@ -67,7 +67,9 @@ void obj_map_house::on_action() {
 }
 
 void obj_map_house::report_choice() const {
-    if (metrica().first_time("first_action_menu")) send_event("1st_main_menu", "first_action", "btn_house", ind);
+    if (metrica().first_time("first_action_menu", Store::Absent::long_past)) {
+        send_event("1st_main_menu", "first_action", "btn_house", ind);
+    }
     if (metrica().first_time("first_choise")) {
         send_event("main_menu", "first_choise", ind);
     } else {

@@ -17,6 +17,7 @@ void obj_win_end_final::on_step() {
     finishing = true;
     report_level("exit");
     set_setting();
+    global().game_finished = true;
     room_goto_ext(rm_menu, Transition::fade, Sprites::clear);
     if (broken()) destroy();
 }

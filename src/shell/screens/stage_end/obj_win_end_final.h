@@ -11,6 +11,7 @@ public:
     void advert_over() override {}
 
 private:
+    std::string_view animation() const override { return "ui/menu/anim_wash/wash.json"; }
     void on_create() override;
     void on_back_key() override {}  // nothing behind the curtain may hear it
     void on_step() override;

@@ -102,7 +102,7 @@ void Billing::offer_rating() {
 
     if (device().platform() == Platform::ios) {
         app_store().ask_for_review();
-    } else if (!setting().flag("rate")) {
+    } else if (setting().is_zero("rate")) {
         open_dialog("rate_us");
     }
 }

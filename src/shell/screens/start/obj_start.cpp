@@ -40,6 +40,7 @@ void startupset() {
 void obj_start::on_create() {
     startupset();
     create_at_depth<obj_age_input_controller>({}, 0);
+    send_event("before_menu", "logo_start");
     assets_init = device().platform() != Platform::android;
 
     if (on_desktop()) {
@@ -51,7 +52,6 @@ void obj_start::on_create() {
         set_sprite(Sprite::load("sprites/spr_logo.json"));
         if (!sprite()) skeleton().play("logo");  // which ends at once
     }
-    send_event("before_menu", "logo_start");
 }
 
 void obj_start::on_async(const AsyncEvent& answer) {

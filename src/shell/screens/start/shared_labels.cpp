@@ -9,14 +9,20 @@ namespace {
 
 struct LabelRow {
     TextSlot slot;
-    std::string_view key;  // one that the text table lacks is its own text, in every language
+    std::string_view key;
     double size;
     double width;
     bool fitted = false;
     double height = 0;
     LabelStyle style = LabelStyle::ordinary;
     std::string_view second_line;
+    bool english = false;  // the key is the text itself, in every language
 };
+
+// The buttons of the first start's language dialog.
+constexpr LabelRow english_row(TextSlot slot, std::string_view text) {
+    return {slot, text, 26, 200, false, 0, LabelStyle::ordinary, "", true};
+}
 
 constexpr LabelRow label_rows[] = {
     {TextSlot::other_games, "other_games", 22, 150, true, 100},
@@ -25,10 +31,12 @@ constexpr LabelRow label_rows[] = {
     {TextSlot::no_internet, "no_internet", 30, 400},
     {TextSlot::leave_feedback, "leave_feedback", 26, 400},
     {TextSlot::like_game_rate_it, "like_game", 32, 1000, true, 120, LabelStyle::ordinary, "rate_it"},
+    {TextSlot::yes, "yes", 28, 400},
+    {TextSlot::no, "no", 28, 400},
     {TextSlot::exit, "exit", 42, 500},
-    {TextSlot::retry_download, "retry download", 26, 200},
-    {TextSlot::start_en_language, "start en language", 26, 200},
-    {TextSlot::select_another_language, "select another language", 26, 200},
+    english_row(TextSlot::retry_download, "retry download"),
+    english_row(TextSlot::start_en_language, "start en language"),
+    english_row(TextSlot::select_another_language, "select another language"),
     {TextSlot::no_internet_large, "no_internet", 32, 800},
     {TextSlot::privacy_pol, "privacy_pol", 20, 750, false, 0, LabelStyle::link},
     {TextSlot::terms_of_use, "terms_of_use", 20, 750, false, 0, LabelStyle::link},
@@ -41,7 +49,7 @@ constexpr LabelRow label_rows[] = {
 };
 
 Sprite render(const LabelRow& row) {
-    std::string text = oru_get_loc_text(row.key);
+    std::string text = row.english ? std::string{row.key} : oru_get_loc_text(row.key);
     if (!row.second_line.empty()) text += "\n" + oru_get_loc_text(row.second_line);
     return row.fitted ? oru_resize(row.size, text, row.style, row.width, row.height)
                       : _text_to_sprite(text, row.size, row.style, row.width);
