@@ -130,6 +130,25 @@ TEST_F(Rigs, WheelsTurnAsFarAsTheVehicleTravelsEitherWay) {
     EXPECT_NEAR(angle("cart.wheel", "back", end), 180 - 2 * one_radius, 0.5) << "still forwards, seen in a mirror";
 }
 
+TEST_F(Rigs, WheelsStandStillWhileTheVehicleFliesOffItsShadow) {
+    shop.write("vehicles/bee.svg", R"svg(<svg><rect x="-50" width="100" height="100"/>
+        <ellipse id="shadow" cy="150" rx="60" ry="5"/><circle id="wheel" cy="100" r="50" pivot="0 100" wheel="50"/></svg>)svg");
+    compile(R"(vehicle bee bee scale 0.5
+        play hidden_shadow 1
+            0-0.2 hide bee.shadow
+            0.2-1 drive bee by 25
+        play landed 1
+            0-0.2 show bee.shadow
+            0.2-1 drive bee by 25
+        play shadow_left_below 1
+            0-0.2 move bee by 0 -40
+            0-0.2 move bee.shadow by 0 80
+            0.2-1 drive bee by 25)");
+    EXPECT_NEAR(angle("bee.wheel", "hidden_shadow", end), 0, 0.5);
+    EXPECT_NEAR(angle("bee.wheel", "landed", end), degrees(1), 0.5);
+    EXPECT_NEAR(angle("bee.wheel", "shadow_left_below", end), degrees(1), 0.5) << "as it landed";
+}
+
 TEST_F(Rigs, ARowChangesJustAsTheToolPassesEvenUnderAMovingCamera) {
     compile(R"(row crop #box at 100 0 repeat 3 step 100 0
         part tool

@@ -41,6 +41,22 @@ double engine_strength(const Take& take, int frame) {
     return std::clamp((take.last_frame() - parked_frames - frame) / settling_frames, 0.0, 1.0);
 }
 
+// The shadow drawn under a vehicle's wheels, if it has one.
+int shadow_of(const Rig& rig, int owner) {
+    const std::string name = rig.parts[owner].name + ".shadow";
+    for (int part = 0; part < std::ssize(rig.parts); ++part) {
+        if (rig.parts[part].owner == owner && rig.parts[part].name == name) return part;
+    }
+    return none;
+}
+
+// A vehicle that has lifted off has hidden its shadow or left it on the ground below: its wheels stop turning.
+bool is_aground(const Take& take, int frame, int shadow) {
+    const PartState& now = take.moments[frame].parts[shadow];
+    const PartState& set_up = take.rig.parts[shadow].setup;
+    return now.shown && now.alpha > 0.01 && distance(now.position, set_up.position) < 1;
+}
+
 }  // namespace
 
 void slide_scenery(Take& take) {
@@ -64,8 +80,10 @@ void roll_wheels(Take& take) {
         if (part.wheel_radius <= 0) continue;
         std::vector<double> angles{0};
         const auto steps = steps_of(take, part.owner);
+        const int shadow = shadow_of(take.rig, part.owner);
         for (int frame = 1; frame <= take.last_frame(); ++frame) {
-            angles.push_back(angles.back() + degrees(steps[frame] / part.wheel_radius));
+            const bool turns = shadow == none || is_aground(take, frame, shadow);
+            angles.push_back(angles.back() + (turns ? degrees(steps[frame] / part.wheel_radius) : 0));
         }
         // In a loop, or when parking, a wheel slips a little, to come back to where it started.
         const double turns = std::abs(angles.back()) / 360;

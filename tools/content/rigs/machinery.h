@@ -8,7 +8,7 @@ namespace corvantis::rigs {
 // Moves the layers against the camera, and brings scrolled copies round again.
 void slide_scenery(Take& take);
 
-// Wheels turn as far as their owner travels.
+// Wheels turn as far as their owner travels on the ground.
 void roll_wheels(Take& take);
 
 // Bodies lean as they start and stop, and throb with the engine.
