@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "harness/grown_up.h"
 #include "localisation/lang_control.h"
 #include "localisation/languages.h"
@@ -131,6 +133,27 @@ TEST(LanguageRoom, EveryFaultOfTheFirstDownloadOffersARetry) {
     }
     game.run_until_room(rm_menu);
     EXPECT_THAT(game.sounds, Contains("sound/fr/hello.ogg"));
+}
+
+// An origin that sends a byte now and then is never silent for long enough to count as stalled.
+TEST(LanguageRoom, AFirstDownloadThatNeverEndsFailsInTimeAndOffersARetry) {
+    Site site = Site::of_packs(Site::patient, 2);
+    site.misbehave(Fault::trickle, ".ogg");
+    TestGame game{first_start, with_locale("de"), site.config()};
+    outside_services().set_pace(OutsideServices::Pace::free);
+    game.run_until([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return exists<obj_dlg>([](const obj_dlg& dialog) { return dialog.name == "start_lang"; });
+    });
+    await_dialog(game, "start_lang");
+    EXPECT_EQ(grid().size(), 19);
+    EXPECT_FALSE(voice_ready("de"));
+
+    outside_services().set_pace(OutsideServices::Pace::lockstep);
+    site.misbehave(Fault::none);
+    choose(game, retry);
+    game.run_until_room(rm_menu);
+    EXPECT_THAT(game.sounds, Contains("sound/de/hello.ogg"));
 }
 
 TEST(LanguageRoom, AnUnknownDeviceLanguageWaitsAtTheGridWithEnglishSuggested) {

@@ -44,7 +44,8 @@ TEST_F(Services, SettingsTakeGivenKeysAndNameWhatIsWrong) {
     EXPECT_EQ(package_of(links().store_page()), settings.package_name);
     EXPECT_FALSE(settings.uses_network());
 
-    for (const char* bad : {"[]", "{", R"({"pack_url": ""})", R"({"packs_url": 3})", R"({"packs_url": "ftp://a"})"}) {
+    for (const char* bad : {"[]", "{", R"({"pack_url": ""})", R"({"packs_url": 3})", R"({"packs_url": "ftp://a"})",
+                            R"({"longest_seconds": 0})"}) {
         write_file(file, bad);
         EXPECT_THAT([&] { settings.load(file); }, testing::ThrowsMessage<LoadError>(HasSubstr("corvantis.json")));
     }
