@@ -296,6 +296,27 @@ TEST_F(Packs, AFullDiskEndsInErrorAndLeavesTheOldGroupWhole) {
     EXPECT_EQ(folders.read("sound/de/first"), "new first");
 }
 
+// Far more groups than the game has, or far more files: the manifest is refused, and the one kept before still serves.
+TEST_F(Packs, AManifestThatListsFarMoreThanAnyEditionIsRefused) {
+    start_and_update();
+    const auto kept = folders.read_data("pack_manifest.json");
+    ASSERT_TRUE(kept);
+    const Json::Object published = Json::parse(*read_file(site / "manifest.json")).value_or(Json())["groups"].members();
+    const Json row = Json::Object{{"path", "sound/x/a"}, {"size", 1}, {"sha256", sha256("a")}};
+
+    Json::Object many_groups = published;
+    for (int index = 0; index < 1000; ++index) many_groups.emplace_back(cat("sound/x", index), Json::Array{row});
+    Json::Object many_files = published;
+    many_files.emplace_back("sound/x", Json::Array(70'000, row));
+    for (const Json::Object& groups : {many_groups, many_files}) {
+        write_file(site / "manifest.json", Json(Json::Object{{"groups", groups}}).dump());
+        start_and_update();
+        EXPECT_THAT(remote_assets().list("sound"), ElementsAre("de", "ru"));
+        EXPECT_EQ(folders.read_data("pack_manifest.json"), kept);
+        EXPECT_EQ(fetch({"sound/x"}), "error");
+    }
+}
+
 TEST_F(Packs, AnOriginWhoseCertificateNobodyVouchesForIsNeverAsked) {
     const WebServer impostor{site, WebServer::Security::self_signed};
     settings.packs_url = impostor.url();
