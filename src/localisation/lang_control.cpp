@@ -41,7 +41,9 @@ void build_language_room() {
 }
 
 void lang_control::on_create() {
+    // Only what the game can speak: an origin may list anything.
     lang_list = remote_assets().list("sound");
+    std::erase_if(lang_list, [](const std::string& code) { return !speaks(code); });
     lang_list.emplace_back("en");
     if (!language_chosen() && device().language() == "en") {
         send_event("before_menu", "is_english_1");

@@ -9,8 +9,10 @@
 
 namespace corvantis {
 
+bool speaks(std::string_view code) { return std::ranges::count(language_codes, code) > 0; }
+
 std::string get_lang(std::string_view device_language) {
-    return std::string(std::ranges::count(language_codes, device_language) > 0 ? device_language : "en");
+    return std::string(speaks(device_language) ? device_language : "en");
 }
 
 bool language_chosen() { return global().current_mod != no_language; }

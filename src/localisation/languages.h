@@ -5,6 +5,9 @@
 
 namespace corvantis {
 
+// Whether the game has texts in that language.
+bool speaks(std::string_view code);
+
 // The language in which a device is served: its own if the game speaks it, else English.
 std::string get_lang(std::string_view device_language);
 

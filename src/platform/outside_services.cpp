@@ -21,7 +21,7 @@ struct OutsideServices::Providers {
     const Settings& settings;
     Links links;
     AppStore app_store;
-    Background background{settings.stall_seconds};
+    Background background{settings.stall_seconds, settings.longest_seconds};
     PackDownloader packs{background, settings.packs_url};
     AnalyticsLog analytics{background, settings.analytics_url};
     JsonRemoteConfig remote_config{background, settings.remote_config_url};

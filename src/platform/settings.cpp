@@ -64,9 +64,9 @@ void take_key(Settings& settings, const std::string& key, const Json& value, con
         auto& list = settings.*list_keys.at(key);
         list.clear();
         for (const Json& item : value.items()) list.push_back(item.text());
-    } else if (key == "stall_seconds") {
+    } else if (key == "stall_seconds" || key == "longest_seconds") {
         require(value.number() > 0, "a number above 0");
-        settings.stall_seconds = value.number();
+        (key == "stall_seconds" ? settings.stall_seconds : settings.longest_seconds) = value.number();
     } else {
         throw LoadError(file.string(), cat("there is no setting ", json_quote(key)));
     }

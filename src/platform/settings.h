@@ -21,7 +21,8 @@ struct Settings {
     std::string catalogue_url;
     std::string remote_config_url;
     std::string analytics_url;
-    double stall_seconds = 15;  // a transfer that is silent for so long has failed
+    double stall_seconds = 15;     // a transfer that is silent for so long has failed
+    double longest_seconds = 600;  // and so has a download, or any other fetch, that has not ended by then
 
     // Links says which of these the desktop uses.
     std::string android_store_url;  // "{package}" stands for package_name

@@ -24,14 +24,18 @@ void pass_gate(TestGame& game, Room destination) {
 
 }  // namespace
 
-Site::Site(const std::filesystem::path& folder, const std::map<std::string, std::string>& urls, int stall_seconds)
+Site::Site(const std::filesystem::path& folder, const std::map<std::string, std::string>& urls, int stall_seconds,
+           std::optional<double> longest_seconds)
     : WebServer(folder) {
     Json::Object settings{{"stall_seconds", stall_seconds}};
+    if (longest_seconds) settings.emplace_back("longest_seconds", *longest_seconds);
     for (const auto& [key, path] : urls) settings.emplace_back(key, url(path));
     write_file(own_folder.path() / "corvantis.json", Json(settings).dump());
 }
 
-Site Site::of_packs(int stall_seconds) { return {compiled_dir() / "packs", {{"packs_url", ""}}, stall_seconds}; }
+Site Site::of_packs(int stall_seconds, std::optional<double> longest_seconds) {
+    return {compiled_dir() / "packs", {{"packs_url", ""}}, stall_seconds, longest_seconds};
+}
 
 Site Site::of_example_catalogue() {
     return {compiled_dir() / "content/example",

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include "harness/test_game.h"
 #include "support/web_server.h"
@@ -13,11 +14,11 @@ class Site : public WebServer {
 public:
     static constexpr int patient = 120;  // so that a busy machine is never taken for a stalled server
 
-    // Each key's value is a path on the server.
+    // Each key's value is a path on the server. Without a longest time, the game's own holds.
     Site(const std::filesystem::path& folder, const std::map<std::string, std::string>& urls,
-         int stall_seconds = patient);
+         int stall_seconds = patient, std::optional<double> longest_seconds = {});
 
-    static Site of_packs(int stall_seconds = patient);
+    static Site of_packs(int stall_seconds = patient, std::optional<double> longest_seconds = {});
     static Site of_example_catalogue();
 
     TestOption config() const { return with_config(own_folder.path() / "corvantis.json"); }

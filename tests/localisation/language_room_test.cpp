@@ -1,9 +1,12 @@
+#include <thread>
+
 #include "harness/grown_up.h"
 #include "localisation/lang_control.h"
 #include "localisation/languages.h"
 #include "localisation/obj_btn_lang.h"
 #include "platform/outside_services.h"
 #include "runtime/files/files.h"
+#include "runtime/files/json.h"
 #include "runtime/files/sha256.h"
 #include "shell/kit/display/view.h"
 #include "shell/kit/stages/houses.h"
@@ -35,26 +38,41 @@ void choose(TestGame& game, Choice choice) {
     game.push(game.find<obj_dlg_btn>([&](const obj_dlg_btn& button) { return button.ind == choice; }));
 }
 
-// The packs in the middle of being published: the manifest already lists new editions of the German voice and of
-// the citrus house, whose files have not arrived yet.
-class HalfPublishedPacks {
+// The packs as published, with a manifest of one's own.
+class RepublishedPacks {
 public:
-    HalfPublishedPacks() {
+    explicit RepublishedPacks(const std::string& manifest) {
         for (const auto& entry : std::filesystem::directory_iterator(compiled_dir() / "packs")) {
+            if (entry.path().filename() == "manifest.json") continue;
             std::filesystem::create_symlink(entry.path(), folder.path() / entry.path().filename());
         }
-        std::string manifest = read_file(compiled_dir() / "packs/manifest.json").value_or("");
-        for (const std::string file : {"sound/de/hello.ogg", "chapter/citrus/stage0/stage_1.json"}) {
-            const auto sum =
-                manifest.find('"', manifest.find(':', manifest.find("\"sha256\"", manifest.find(file)))) + 1;
-            manifest.replace(sum, 64, sha256("not yet"));
-        }
-        std::filesystem::remove(folder.path() / "manifest.json");
         write_file(folder.path() / "manifest.json", manifest);
     }
 
     TempDir folder;
     Site site{folder.path(), {{"packs_url", ""}}};
+};
+
+std::string published_manifest() { return read_file(compiled_dir() / "packs/manifest.json").value_or(""); }
+
+// The packs in the middle of being published: the manifest already lists new editions of the German voice and of
+// the citrus house, whose files have not arrived yet.
+class HalfPublishedPacks {
+public:
+    HalfPublishedPacks() {
+        std::string manifest = published_manifest();
+        for (const std::string file : {"sound/de/hello.ogg", "chapter/citrus/stage0/stage_1.json"}) {
+            const auto sum =
+                manifest.find('"', manifest.find(':', manifest.find("\"sha256\"", manifest.find(file)))) + 1;
+            manifest.replace(sum, 64, sha256("not yet"));
+        }
+        packs.emplace(manifest);
+    }
+
+    const Site& site() const { return packs->site; }
+
+private:
+    std::optional<RepublishedPacks> packs;
 };
 
 TEST(LanguageRoom, AVoiceAndAHouseThatArrivedServeWhileTheirUpdateCannotBeFetched) {
@@ -66,7 +84,7 @@ TEST(LanguageRoom, AVoiceAndAHouseThatArrivedServeWhileTheirUpdateCannotBeFetche
         ASSERT_TRUE(house_present(citrus));
     }
     const HalfPublishedPacks packs;
-    TestGame game{in_data_dir(data.path()), in_language("de"), packs.site.config()};
+    TestGame game{in_data_dir(data.path()), in_language("de"), packs.site().config()};
     game.run_until_room(rm_menu);
     game.step(seconds(2));
     EXPECT_THAT(game.sounds, Contains("sound/de/hello.ogg"));
@@ -131,6 +149,42 @@ TEST(LanguageRoom, EveryFaultOfTheFirstDownloadOffersARetry) {
     }
     game.run_until_room(rm_menu);
     EXPECT_THAT(game.sounds, Contains("sound/fr/hello.ogg"));
+}
+
+// An origin that sends a byte now and then is never silent for long enough to count as stalled.
+TEST(LanguageRoom, AFirstDownloadThatNeverEndsFailsInTimeAndOffersARetry) {
+    Site site = Site::of_packs(Site::patient, 2);
+    site.misbehave(Fault::trickle, ".ogg");
+    TestGame game{first_start, with_locale("de"), site.config()};
+    outside_services().set_pace(OutsideServices::Pace::free);
+    game.run_until([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return exists<obj_dlg>([](const obj_dlg& dialog) { return dialog.name == "start_lang"; });
+    });
+    await_dialog(game, "start_lang");
+    EXPECT_EQ(grid().size(), 19);
+    EXPECT_FALSE(voice_ready("de"));
+
+    outside_services().set_pace(OutsideServices::Pace::lockstep);
+    site.misbehave(Fault::none);
+    choose(game, retry);
+    game.run_until_room(rm_menu);
+    EXPECT_THAT(game.sounds, Contains("sound/de/hello.ogg"));
+}
+
+// Whatever the origin lists under "sound/", only the languages with texts of their own are offered.
+TEST(LanguageRoom, OnlyTheLanguagesTheGameSpeaksAreOffered) {
+    Json::Object groups = Json::parse(published_manifest()).value_or(Json())["groups"].members();
+    for (const std::string code : {"zz", "en-x", "klingon"}) {
+        const std::string path = cat("sound/", code, "/hello.ogg");
+        groups.emplace_back(cat("sound/", code),
+                            Json::Array{Json::Object{{"path", path}, {"size", 1}, {"sha256", sha256("x")}}});
+    }
+    const RepublishedPacks packs(Json(Json::Object{{"groups", groups}}).dump());
+    TestGame game{packs.site.config()};
+    enter_language_room(game);
+    EXPECT_EQ(grid().size(), 19);
+    EXPECT_THAT(grid(), Not(Contains("zz")));
 }
 
 TEST(LanguageRoom, AnUnknownDeviceLanguageWaitsAtTheGridWithEnglishSuggested) {

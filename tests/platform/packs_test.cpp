@@ -1,7 +1,9 @@
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include "platform/providers/url.h"
@@ -11,6 +13,37 @@
 #include "runtime/base/strings.h"
 #include "runtime/files/json.h"
 #include "runtime/files/sha256.h"
+
+namespace corvantis {
+namespace {
+
+// Says which renames the disk refuses, and with which error; 0 lets one happen.
+std::function<int(const std::filesystem::path& from, const std::filesystem::path& to)> refused_rename;
+
+int refusal(const char* from, const char* to) { return refused_rename ? refused_rename(from, to) : 0; }
+
+}  // namespace
+}  // namespace corvantis
+
+extern "C" int rename(const char* from, const char* to) {
+    if (const int error = corvantis::refusal(from, to)) {
+        errno = error;
+        return -1;
+    }
+    static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+    return real(from, to);
+}
+
+// As on a disk that cannot exchange two folders, while any rename is refused.
+extern "C" int renameat2(int from_folder, const char* from, int to_folder, const char* to, unsigned flags) {
+    if (corvantis::refused_rename && (flags & RENAME_EXCHANGE) != 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    using Real = int (*)(int, const char*, int, const char*, unsigned);
+    static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "renameat2"));
+    return real(from_folder, from, to_folder, to, flags);
+}
 
 namespace corvantis {
 namespace {
@@ -176,6 +209,73 @@ TEST_F(Packs, ACrashBetweenTheStepsOfAnUpdateLeavesTheNewGroupWholeForTheNextSta
     EXPECT_FALSE(std::filesystem::exists(staging));
 }
 
+// On a disk that cannot exchange two folders, the old edition steps aside and then the new one cannot take its place.
+TEST_F(Packs, AnUpdateWhoseSecondStepFailsLeavesTheOldGroupInUseOrHealsItAtTheNextStart) {
+    start();
+    ASSERT_EQ(fetch({"sound/de"}), "complete");
+    publish("new ");
+    const auto target = folders.downloaded_dir() / "sound/de";
+    const auto staging = folders.data_path("downloading");
+
+    // The second step alone fails: the old edition goes back at once.
+    refused_rename = [&](const std::filesystem::path& from, const std::filesystem::path& to) {
+        return to == target && from == staging / "sound/de" ? EIO : 0;
+    };
+    start_and_update();
+    refused_rename = {};
+    EXPECT_TRUE(remote_assets().ready({"sound/de"}));
+    EXPECT_EQ(folders.read("sound/de/first"), "old first");
+    EXPECT_FALSE(std::filesystem::exists(staging));
+
+    // So does the way back: the note and both editions wait for the next start, which puts the new one in place.
+    refused_rename = [&](const std::filesystem::path& /*from*/, const std::filesystem::path& to) {
+        return to == target ? EIO : 0;
+    };
+    start_and_update();
+    refused_rename = {};
+    EXPECT_EQ(folders.read_data("downloading/.moving"), "sound/de");
+    start();
+    EXPECT_TRUE(remote_assets().ready({"sound/de"}));
+    EXPECT_EQ(folders.read("sound/de/first"), "new first");
+    EXPECT_EQ(folders.read("sound/de/last one"), "new last one");
+    EXPECT_FALSE(std::filesystem::exists(staging));
+}
+
+// A link in the place of the content folder or of the staging folder, put there while a swap was half done.
+TEST_F(Packs, TheMendOfAHalfDoneSwapMovesNothingThroughALink) {
+    const auto outside = root.path() / "outside";
+    const auto staging = folders.data_path("downloading");
+    for (const auto& link : {folders.downloaded_dir(), staging}) {
+        services.reset();
+        std::filesystem::remove_all(folders.data_dir());
+        std::filesystem::remove_all(outside);
+        const auto staged = link == staging ? outside : staging;
+        write_file(staged / ".moving", "sound/de");
+        write_file(staged / "sound/de/first", "new first");
+        write_file(staged / "sound/de.old/first", "old first");
+        std::filesystem::create_directories(outside);
+        std::filesystem::create_directories(folders.data_dir());
+        std::filesystem::create_directory_symlink(outside, link);
+
+        start();
+        const auto everything_outside = [&] {
+            std::vector<std::string> names;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(outside)) {
+                names.push_back(entry.path().lexically_relative(outside));
+            }
+            std::ranges::sort(names);
+            return names;
+        };
+        if (link == staging) {
+            EXPECT_THAT(everything_outside(), ElementsAre(".moving", "sound", "sound/de", "sound/de.old",
+                                                          "sound/de.old/first", "sound/de/first"));
+            EXPECT_FALSE(std::filesystem::exists(folders.downloaded_dir()));
+        } else {
+            EXPECT_THAT(everything_outside(), IsEmpty());
+        }
+    }
+}
+
 TEST_F(Packs, AFullDiskEndsInErrorAndLeavesTheOldGroupWhole) {
     start();
     ASSERT_EQ(fetch({"sound/de"}), "complete");
@@ -194,6 +294,27 @@ TEST_F(Packs, AFullDiskEndsInErrorAndLeavesTheOldGroupWhole) {
     }
     start_and_update();
     EXPECT_EQ(folders.read("sound/de/first"), "new first");
+}
+
+// Far more groups than the game has, or far more files: the manifest is refused, and the one kept before still serves.
+TEST_F(Packs, AManifestThatListsFarMoreThanAnyEditionIsRefused) {
+    start_and_update();
+    const auto kept = folders.read_data("pack_manifest.json");
+    ASSERT_TRUE(kept);
+    const Json::Object published = Json::parse(*read_file(site / "manifest.json")).value_or(Json())["groups"].members();
+    const Json row = Json::Object{{"path", "sound/x/a"}, {"size", 1}, {"sha256", sha256("a")}};
+
+    Json::Object many_groups = published;
+    for (int index = 0; index < 1000; ++index) many_groups.emplace_back(cat("sound/x", index), Json::Array{row});
+    Json::Object many_files = published;
+    many_files.emplace_back("sound/x", Json::Array(70'000, row));
+    for (const Json::Object& groups : {many_groups, many_files}) {
+        write_file(site / "manifest.json", Json(Json::Object{{"groups", groups}}).dump());
+        start_and_update();
+        EXPECT_THAT(remote_assets().list("sound"), ElementsAre("de", "ru"));
+        EXPECT_EQ(folders.read_data("pack_manifest.json"), kept);
+        EXPECT_EQ(fetch({"sound/x"}), "error");
+    }
 }
 
 TEST_F(Packs, AnOriginWhoseCertificateNobodyVouchesForIsNeverAsked) {

@@ -1,3 +1,10 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <iostream>
+
 #include "platform/adverts.h"
 #include "platform/analytics.h"
 #include "platform/links.h"
@@ -37,7 +44,8 @@ TEST_F(Services, SettingsTakeGivenKeysAndNameWhatIsWrong) {
     EXPECT_EQ(package_of(links().store_page()), settings.package_name);
     EXPECT_FALSE(settings.uses_network());
 
-    for (const char* bad : {"[]", "{", R"({"pack_url": ""})", R"({"packs_url": 3})", R"({"packs_url": "ftp://a"})"}) {
+    for (const char* bad : {"[]", "{", R"({"pack_url": ""})", R"({"packs_url": 3})", R"({"packs_url": "ftp://a"})",
+                            R"({"longest_seconds": 0})"}) {
         write_file(file, bad);
         EXPECT_THAT([&] { settings.load(file); }, testing::ThrowsMessage<LoadError>(HasSubstr("corvantis.json")));
     }
@@ -84,6 +92,47 @@ TEST_F(Services, NothingIsWrittenOrRemovedThroughALinkInTheDataFolder) {
     EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(outside), {}), 3);
     EXPECT_FALSE(std::filesystem::is_symlink(folders.data_path("analytics.jsonl")));
     EXPECT_THAT(folders.read_data("analytics.jsonl").value_or(""), HasSubstr(R"("event":"bare")"));
+}
+
+// A fifo, here with a reader that would take the events, a second name of a file outside, and a device like /dev/null.
+TEST_F(Services, OnlyALogOfItsOwnIsAppendedToAndAnythingElseIsSetAside) {
+    const auto log = folders.data_path("analytics.jsonl");
+    const auto outside = root.path() / "outside.txt";
+    int reader = -1;
+    const std::function<bool()> intruders[] = {
+        [&] {
+            if (::mkfifo(log.c_str(), 0600) != 0) return false;
+            reader = ::open(log.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            return reader >= 0;
+        },
+        [&] {
+            write_file(outside, "mine\n");
+            std::filesystem::create_hard_link(outside, log);
+            return true;
+        },
+        [&] { return ::mknod(log.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+    };
+    for (const auto& intrude : intruders) {
+        std::filesystem::remove_all(folders.data_dir());
+        std::filesystem::create_directories(folders.data_dir());
+        if (!intrude()) {
+            std::cerr << "this machine does not let the test make " << log << '\n';
+            continue;
+        }
+        const auto intruder = std::filesystem::symlink_status(log).type();
+        start();
+        analytics().report({"bare"});
+        answers("", seconds(11));
+        services.reset();
+
+        struct stat status {};
+        ASSERT_EQ(::lstat(log.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISREG(status.st_mode) && status.st_nlink == 1);
+        EXPECT_THAT(folders.read_data("analytics.jsonl").value_or(""), HasSubstr(R"("event":"bare")"));
+        EXPECT_EQ(std::filesystem::symlink_status(folders.data_path("analytics.jsonl.aside")).type(), intruder);
+        EXPECT_EQ(read_file(outside).value_or("mine\n"), "mine\n");
+    }
+    if (reader >= 0) ::close(reader);
 }
 
 TEST(Analytics, NestsEachValueInTheOneBeforeAndPassesEveryTextUnchanged) {

@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* host = "127.0.0.1";
 constexpr const char* any_type = "application/octet-stream";
+constexpr auto trickle_pause = std::chrono::milliseconds(100);
 
 // Valid for this hour and for this address, and signed by itself.
 std::unique_ptr<httplib::Server> self_signed_server() {
@@ -60,6 +61,7 @@ struct WebServer::State {
         }
         if (due == Fault::redirect_to_file) return response.set_redirect("file://" + file.string());
         if (due == Fault::stall) return stall(*body, response);
+        if (due == Fault::trickle) return trickle(*body, response);
         if (due == Fault::short_body) body->resize(body->size() / 2);
         if (due == Fault::long_body) body->append(1000, 'x');
         if (due == Fault::wrong_bytes) body->at(0) ^= 1;
@@ -76,6 +78,16 @@ struct WebServer::State {
             changed.wait(lock, [this] { return fault != Fault::stall; });
             return sink.write(body.data() + half, body.size() - half);
         });
+    }
+
+    void trickle(const std::string& body, httplib::Response& response) {
+        response.set_content_provider(
+            body.size(), any_type, [this, body](size_t offset, size_t, httplib::DataSink& sink) {
+                std::unique_lock lock(guard);
+                const bool over = changed.wait_for(lock, trickle_pause, [this] { return fault != Fault::trickle; });
+                lock.unlock();
+                return sink.write(body.data() + offset, over ? body.size() - offset : 1);
+            });
     }
 
     void accept_post(const httplib::Request& request, httplib::Response& response) {

@@ -10,7 +10,17 @@ namespace corvantis {
 // A real HTTP server on loopback that serves a folder, takes posts, and misbehaves on request.
 class WebServer {
 public:
-    enum class Fault { none, not_found, server_error, stall, short_body, long_body, wrong_bytes, redirect_to_file };
+    enum class Fault {
+        none,
+        not_found,
+        server_error,
+        stall,
+        short_body,
+        long_body,
+        wrong_bytes,
+        redirect_to_file,
+        trickle,  // a byte now and then, never silent for long, and the rest once the fault is over
+    };
     // A self-signed server speaks HTTPS with a certificate for loopback that no authority vouches for.
     enum class Security { plain, self_signed };
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "runtime/base/clock.h"
+#include "runtime/base/log.h"
 #include "runtime/base/numbers.h"
 #include "runtime/base/strings.h"
 #include "runtime/device/device.h"
@@ -18,17 +19,23 @@ constexpr int flush_interval = seconds(10);
 constexpr std::size_t batch_size = 200;
 constexpr std::size_t most_recent = 1000;
 
+// Anything else in the log's place is set aside for a fresh log: a fifo would keep the game waiting for a reader, a
+// device or a second name of another file would take the events elsewhere, and a link could lead anywhere.
+std::optional<std::filesystem::path> own_log() {
+    const auto file = files().data_place(log_name);
+    if (!file || free_for_a_file_of_its_own(*file)) return file;
+    const auto refuge = set_aside(*file, ".aside");
+    log_line(log_name, refuge ? cat(" is no log of ours; it is kept as ", refuge->filename().string())
+                              : std::string(" is no log of ours and cannot be moved aside"));
+    if (refuge) return file;
+    return std::nullopt;
+}
+
 void append(const std::string& lines) {
     if (lines.empty()) return;
-    const auto file = files().data_place(log_name);
-    if (!file) return;
-    // A link in the log's place is replaced by a log of its own, as a store would replace it.
+    const auto file = own_log();
+    if (!file || !append_file(*file, lines)) return;
     std::error_code error;
-    if (std::filesystem::is_symlink(*file, error)) {
-        files().write_data(log_name, lines);
-    } else {
-        append_file(*file, lines);
-    }
     const auto size = std::filesystem::file_size(*file, error);
     if (error || size <= AnalyticsLog::longest_file) return;
     const std::string log = files().read_data(log_name).value_or("");
@@ -48,6 +55,7 @@ Json::Array take_batch(std::string_view& log) {
 }
 
 void deliver(Fetcher& fetcher, const std::string& endpoint) {
+    if (!own_log()) return;
     const std::string log = files().read_data(log_name).value_or("");
     for (std::string_view rest = log; !rest.empty();) {
         fetcher.post_json(endpoint, Json(take_batch(rest)).dump());

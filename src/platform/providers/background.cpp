@@ -31,7 +31,8 @@ void Task::start(Work work, Done done) {
     when_done = std::move(done);
     succeeded = false;
     ended = false;
-    const Fetcher::Rules rules{.online = device().online(), .stall_seconds = background.stall_seconds};
+    Fetcher::Rules rules = background.rules;
+    rules.online = device().online();
     thread = std::jthread([this, rules, work = std::move(work)](const std::stop_token& stop) {
         try {
             Fetcher fetcher(rules, stop);

@@ -14,7 +14,8 @@ class Task;
 // Brings the ends of all slow work back to the frame loop, always in the same order.
 class Background {
 public:
-    explicit Background(double stall_seconds) : stall_seconds(stall_seconds) {}
+    Background(double stall_seconds, double longest_seconds)
+        : rules{.stall_seconds = stall_seconds, .longest_seconds = longest_seconds} {}
 
     void poll();
     void wait();
@@ -22,7 +23,7 @@ public:
 private:
     friend class Task;
 
-    double stall_seconds;
+    Fetcher::Rules rules;
     std::vector<Task*> tasks;
 };
 

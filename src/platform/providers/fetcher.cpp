@@ -94,11 +94,15 @@ std::string Fetcher::transfer(const std::string& url, std::size_t longest, const
 
     const std::stop_callback wake(stop, [this] { curl_multi_wakeup(curl->multi); });
     const std::chrono::duration<double> patience(rules.stall_seconds);
+    // A server that sends a little now and then is never silent for long, and would keep a child waiting for ever.
+    const auto deadline =
+        started + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(rules.longest_seconds));
     for (int running = 1; running > 0;) {
         throw_if_stopped(url);
         curl_multi_perform(curl->multi, &running);
         if (running == 0) break;
         if (Steady::now() - body.last_heard > patience) throw LoadError(url, "no answer");
+        if (Steady::now() > deadline) throw LoadError(url, "too slow to wait for");
         curl_multi_poll(curl->multi, nullptr, 0, poll_ms, nullptr);
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@ public:
     struct Rules {
         bool online = true;  // otherwise only files are read
         double stall_seconds = 0;
+        double longest_seconds = 0;  // for all the transfers of one piece of work together
     };
 
     Fetcher(Rules rules, std::stop_token stop);
@@ -35,6 +37,7 @@ private:
 
     Rules rules;
     std::stop_token stop;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     std::unique_ptr<Curl> curl;
 };
 

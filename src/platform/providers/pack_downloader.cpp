@@ -1,6 +1,7 @@
 #include "platform/providers/pack_downloader.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -47,34 +48,65 @@ std::optional<std::string> downloaded_version(const std::string& group) {
 // A group arrives whole or not at all, so one that has its version note is whole, whatever the origin lists now.
 bool is_present(const std::string& group) { return is_installed(group) || downloaded_version(group).has_value(); }
 
-// The new folder takes the old one's place in one step; the old one is left where the new one was.
-void put_in_place(const fs::path& staged, const std::string& group) {
-    const auto note = files().data_place(cat(Files::downloaded_folder, '/', group, '/', version_file));
-    if (!note) throw LoadError(group, "cannot be stored");
-    const fs::path target = note->parent_path();
-
-    fs::create_directories(target);
-    if (::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
-        // Some file systems cannot exchange, and take two steps. The note lets the next start mend a crash in between.
-        const bool noted = write_file(files().data_path(staging_folder) / moving_note, group);
-        if (!noted) throw LoadError(group, "cannot be stored");
-        fs::rename(target, fs::path(staged) += ".old");
-        fs::rename(staged, target);
-    }
-    if (!sync_folder(target.parent_path())) throw LoadError(group, "cannot be stored");
+// Where a group of the data folder, or its edition on the way in, may lie: nothing when a link leads there.
+std::optional<fs::path> group_place(std::string_view folder, const std::string& group) {
+    const auto note = files().data_place(cat(folder, '/', group, '/', version_file));
+    if (note) return note->parent_path();
+    return std::nullopt;
 }
 
-// After a crash between the two steps: the new edition, whole by then, goes in place, or else the old one goes back.
-void finish_moving() {
-    const auto group = read_file(files().data_path(staging_folder) / moving_note);
-    if (!group || !is_plain_path(*group)) return;
-    const fs::path staged = files().data_path(staging_folder) / *group;
-    const fs::path target = files().downloaded_dir() / *group;
+bool is_real_folder(const fs::path& path) {
     std::error_code ignored;
-    if (fs::exists(target, ignored)) return;
-    fs::create_directories(target.parent_path(), ignored);
-    fs::rename(fs::exists(staged, ignored) ? staged : fs::path(staged) += ".old", target, ignored);
-    sync_folder(target.parent_path());
+    return fs::is_directory(fs::symlink_status(path, ignored));
+}
+
+fs::path old_edition(const fs::path& staged) { return fs::path(staged) += ".old"; }
+
+// After a crash or a failure between the two steps of a swap: the new edition, whole by then, goes in place, or else
+// the old one goes back. False while neither can, so that the note and both editions stay for the next try.
+bool finish_moving() {
+    const auto note = files().data_place(cat(staging_folder, '/', moving_note));
+    const auto group = note ? read_file(*note) : std::nullopt;
+    if (!group || !is_plain_path(*group) || downloaded_version(*group)) return true;
+
+    const auto staged = group_place(staging_folder, *group);
+    const auto target = group_place(Files::downloaded_folder, *group);
+    if (!staged || !target) return false;
+    std::error_code ignored;
+    fs::create_directories(target->parent_path(), ignored);
+    for (const fs::path& edition : {*staged, old_edition(*staged)}) {
+        if (is_real_folder(edition) && std::rename(edition.c_str(), target->c_str()) == 0) {
+            return sync_folder(target->parent_path());
+        }
+    }
+    return false;
+}
+
+// Some file systems cannot exchange, and take two steps. The note lets the next start mend a crash in between. A second
+// step that fails puts the old edition back, or if even that fails, leaves the note for finish_moving.
+void swap_in_two_steps(const fs::path& staged, const fs::path& target, const std::string& group) {
+    const auto note = files().data_place(cat(staging_folder, '/', moving_note));
+    if (!note || !write_file(*note, group)) throw LoadError(group, "cannot be stored");
+    if (std::rename(target.c_str(), old_edition(staged).c_str()) != 0) {
+        ::unlink(note->c_str());  // nothing has moved
+        throw LoadError(group, "cannot be stored");
+    }
+    if (std::rename(staged.c_str(), target.c_str()) == 0) return;
+    if (std::rename(old_edition(staged).c_str(), target.c_str()) == 0) ::unlink(note->c_str());
+    throw LoadError(group, "cannot be stored");
+}
+
+// The new folder takes the old one's place in one step; the old one is left where the new one was.
+void put_in_place(const fs::path& staged, const std::string& group) {
+    const auto target = group_place(Files::downloaded_folder, group);
+    std::error_code error;
+    if (target) fs::create_directories(*target, error);
+    if (!target || error) throw LoadError(group, "cannot be stored");
+
+    if (::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, target->c_str(), RENAME_EXCHANGE) != 0) {
+        swap_in_two_steps(staged, *target, group);
+    }
+    if (!sync_folder(target->parent_path())) throw LoadError(group, "cannot be stored");
 }
 
 void clear_staging_folder() {
@@ -82,11 +114,16 @@ void clear_staging_folder() {
     fs::remove_all(files().data_path(staging_folder), ignored);
 }
 
-// A group on its way in. Whatever is left of it afterwards is rubbish.
+// A group on its way in. Whatever is left of it afterwards is rubbish, unless a swap is still to be finished.
 class StagedGroup {
 public:
-    explicit StagedGroup(std::string group) : group(std::move(group)) { clear_staging_folder(); }
-    ~StagedGroup() { clear_staging_folder(); }
+    explicit StagedGroup(std::string group) : group(std::move(group)) {
+        if (!finish_moving()) throw LoadError(this->group, "cannot be stored");
+        clear_staging_folder();
+    }
+    ~StagedGroup() {
+        if (finish_moving()) clear_staging_folder();
+    }
     StagedGroup(const StagedGroup&) = delete;
     StagedGroup& operator=(const StagedGroup&) = delete;
 
@@ -129,8 +166,7 @@ private:
 
 PackDownloader::PackDownloader(Background& background, std::string origin_url)
     : origin(std::move(origin_url)), refresh(background), running(background) {
-    finish_moving();
-    clear_staging_folder();  // of a run that was killed
+    if (finish_moving()) clear_staging_folder();  // of a run that was killed
     std::error_code ignored;
     const bool downloaded_any = fs::exists(files().downloaded_dir(), ignored);
     if (origin.empty() || (is_file_url(origin) && !downloaded_any)) return;

@@ -9,6 +9,9 @@ namespace corvantis {
 namespace {
 
 constexpr double largest_file = 64 << 20;
+// Ten times what the game has, so that an origin gone wrong cannot make the language room list thousands.
+constexpr std::size_t most_groups = 256;
+constexpr std::size_t most_files = 1 << 16;
 
 }  // namespace
 
@@ -28,8 +31,13 @@ PackManifest parse_pack_manifest(std::string_view text, std::string_view source)
     const Json document = Json::parse(text).value_or(Json());
     if (!document["groups"].is_object()) throw LoadError(source, "not a manifest of packs");
 
+    const auto& groups = document["groups"].members();
+    std::size_t files = 0;
+    for (const auto& [group, rows] : groups) files += rows.items().size();
+    if (groups.size() > most_groups || files > most_files) throw LoadError(source, "lists more than any edition has");
+
     PackManifest manifest;
-    for (const auto& [group, rows] : document["groups"].members()) {
+    for (const auto& [group, rows] : groups) {
         if (!is_plain_path(group) || rows.items().empty()) throw LoadError(source, "bad group " + json_quote(group));
         for (const Json& row : rows.items()) {
             const std::string path = row["path"].text();

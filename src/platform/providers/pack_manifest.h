@@ -24,7 +24,8 @@ struct Pack {
 
 using PackManifest = std::map<std::string, Pack, std::less<>>;
 
-// Throws a LoadError if any part of it is damaged or would lead out of the content folder.
+// Throws a LoadError if any part of it is damaged or would lead out of the content folder, or if it lists far more
+// than the game could ever offer.
 PackManifest parse_pack_manifest(std::string_view text, std::string_view source);
 
 // A relative path of plain names, none of which begins with a dot.

@@ -1,6 +1,7 @@
 #include "runtime/files/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +25,8 @@ bool is_file(const fs::path& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
 }
+
+bool is_sole_file(const struct stat& status) { return S_ISREG(status.st_mode) && status.st_nlink == 1; }
 
 enum class Sync { wait, begin };
 
@@ -133,7 +136,19 @@ bool write_file(const fs::path& file, std::string_view bytes) {
 }
 
 bool append_file(const fs::path& file, std::string_view bytes) {
-    return write_bytes(open_for_writing(file, O_APPEND), bytes, Sync::wait) || write_failed(file);
+    const int descriptor = open_for_writing(file, O_APPEND | O_NONBLOCK);
+    struct stat status {};
+    if (descriptor >= 0 && (::fstat(descriptor, &status) != 0 || !is_sole_file(status))) {
+        ::close(descriptor);
+        errno = EINVAL;
+        return write_failed(file);
+    }
+    return write_bytes(descriptor, bytes, Sync::wait) || write_failed(file);
+}
+
+bool free_for_a_file_of_its_own(const fs::path& file) {
+    struct stat status {};
+    return ::lstat(file.c_str(), &status) == 0 ? is_sole_file(status) : errno == ENOENT;
 }
 
 std::optional<fs::path> set_aside(const fs::path& file, std::string_view suffix) {

@@ -52,8 +52,13 @@ std::optional<std::string> read_file(const std::filesystem::path& file);
 // logged.
 bool write_file(const std::filesystem::path& file, std::string_view bytes);
 
-// Adds to the end of the file, making it if need be, but never through a link. A failure is logged.
+// Adds to the end of the file, making it if need be, but only to a regular file that has no other name: never through
+// a link, and never to a fifo, a device or another file's second name. It never waits for a reader. A failure is
+// logged.
 bool append_file(const std::filesystem::path& file, std::string_view bytes);
+
+// Whether the path names a regular file with no other name, or nothing at all.
+bool free_for_a_file_of_its_own(const std::filesystem::path& file);
 
 // Moves whatever bears the file's name, a link or a folder too, to the first of NAME + suffix, NAME + suffix + "2", ...
 // that nothing bears yet, so that nothing kept there before is overwritten. Nothing if it could not be moved.
