@@ -1,11 +1,25 @@
 #include "devtools/developer_drawing.h"
 
 #include "runtime/graphics/draw.h"
+#include "runtime/graphics/graphics.h"
 
 namespace corvantis {
 
 void draw_label(Vec2 position, std::string_view text, Colour colour, Vec2 anchor) {
     draw_text(text, font0, {.position = position, .tint = colour}, anchor);
+}
+
+Surface gradient_label(std::string_view text, const std::array<Colour, 4>& corners) {
+    const Vec2 size = text_size(text, font0);
+    const Surface label = Surface::create(size, graphics().density());
+    const TargetScope target{label};
+    const StripPoint gradient[] = {
+        {{0, 0}, corners[0]}, {{size.x, 0}, corners[1]}, {{0, size.y}, corners[3]}, {size, corners[2]}};
+    draw_triangle_strip(gradient);
+    // Only where the letters are.
+    const BlendScope cut_out{Blend::mask};
+    draw_text(text, font0, {.position = size * 0.5});
+    return label;
 }
 
 void draw_box(const Rect& area, Colour fill) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
+#include "runtime/graphics/surface.h"
 #include "runtime/text/text.h"
 
 namespace corvantis {
@@ -12,6 +14,9 @@ inline constexpr Colour grey = rgb_to_bgr(0x808080);
 inline constexpr Colour purple = rgb_to_bgr(0x800080);
 
 void draw_label(Vec2 position, std::string_view text, Colour colour, Vec2 anchor = anchors::centre);
+
+// A label whose colour runs between its corners: top-left, top-right, bottom-right, bottom-left. The caller frees it.
+Surface gradient_label(std::string_view text, const std::array<Colour, 4>& corners);
 
 // Filled, with a black outline.
 void draw_box(const Rect& area, Colour fill);

@@ -28,10 +28,7 @@ void switch_sound_on() {
 
 void draw_coordinates() {
     const Vec2 mouse = mouse_position();
-    const Rect panel = Rect::at(mouse + Vec2{4, 4}, {168, 88});
-    draw_rectangle(panel, colours::black, 0.4);
-    draw_rectangle_outline(panel, colours::black);
-    draw_text_outline_t(mouse + Vec2{9, 9}, cat("x:", mouse.x, "#y:", mouse.y), colours::white, colours::black, 0.6, 0);
+    draw_text_outline_t(mouse, cat("x:", mouse.x, "#y:", mouse.y), colours::white, colours::black, 0.6, 0);
 }
 
 void draw_sound_log() {

@@ -22,15 +22,11 @@
 namespace corvantis {
 namespace {
 
-void place_dev_menu() { add_dev_button({500, 30}, "dev_menu", 0.5); }
+void place_dev_menu() { add_dev_button({500, 30}, "dev_menu", obj_btn_dev::no_action, 0.5); }
 
 void place_map_buttons() {
-    add_dev_button({room_centre().x, room_size().y - 150}, "open service", 0.7, [] {
-        global().cur_chapter = corn;
-        global().cur_stage = 12;
-        room_goto_ext(rm_gm_racing, Transition::slide, Sprites::clear);
-    });
-    add_room_button({160, 70}, "dev_room", 0.6, cheat_room);
+    add_dev_button({room_centre().x, room_size().y - 150}, "open service", obj_btn_dev::open_service);
+    add_dev_button({160, 70}, "dev_room", obj_btn_dev::dev_room, 0.6);
 }
 
 void place_fuel_tools() {

@@ -32,6 +32,10 @@ public:
     // Always in the same order; an entry may be empty.
     virtual std::vector<std::optional<Promo>> strip_entries() const = 0;
 
+    // Starts the playable adverts of the sibling games whose store ids the text joins with ";". The numbers tune the
+    // service; nothing answers.
+    virtual void playADS_init(std::string_view ids, int first, int second, int third) = 0;
+
     virtual void initialise_icon() = 0;
     virtual bool has_icon() const = 0;
     // The entries in turn; one may be empty.
@@ -39,6 +43,10 @@ public:
 };
 
 inline Promotion& promotion() { return Promotion::current(); }
+
+inline void playADS_init(std::string_view ids, int first, int second, int third) {
+    promotion().playADS_init(ids, first, second, third);
+}
 
 // The package that a store link names: what follows its "id=". Empty if there is none.
 std::string package_of(std::string_view link);

@@ -35,6 +35,8 @@ const Keys<std::string> text_keys{
     {"package_name", &Settings::package_name},
     {"android_advert_key", &Settings::android_advert_key},
     {"ios_advert_key", &Settings::ios_advert_key},
+    {"android_playable_games", &Settings::android_playable_games},
+    {"ios_playable_games", &Settings::ios_playable_games},
 };
 const Keys<std::vector<std::string>> list_keys{
     {"store_schemes", &Settings::store_schemes},

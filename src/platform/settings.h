@@ -39,6 +39,9 @@ struct Settings {
     std::string ios_advert_key = "0c07a1105";
     std::vector<std::string> store_schemes{"market", "itms-apps"};  // what a service may link to, besides https
     std::vector<std::string> mercavia_packages{"org.corvantis.mercavia", "org.corvantis.mercavia.free"};
+    // The sibling games whose playable adverts are started, joined by ";".
+    std::string android_playable_games = "org.corvantis.mercavia;org.corvantis.harvest";
+    std::string ios_playable_games = "id6450000001;id6450000002";
 };
 
 }  // namespace corvantis

@@ -3,13 +3,16 @@
 #include "devtools/editors/obj_race_dev_controller.h"
 #include "devtools/editors/table_file.h"
 #include "harness/test_game.h"
+#include "minigames/assembly_fuel/fuel/fuel_colours.h"
 #include "minigames/assembly_fuel/fuel/obj_fuel_controller.h"
+#include "minigames/assembly_fuel/fuel/obj_fuel_pistol.h"
 #include "minigames/assembly_fuel/fuel/tank_tables.h"
 #include "minigames/loading_race_parade/parade/obj_parade_bubble.h"
 #include "minigames/loading_race_parade/parade/obj_parade_ts.h"
 #include "minigames/loading_race_parade/race/road/road_tables.h"
 #include "runtime/device/input.h"
 #include "runtime/files/files.h"
+#include "runtime/graphics/graphics.h"
 #include "runtime/graphics/image.h"
 #include "shell/kit/windows/obj_dlg_btn.h"
 #include "support/folders.h"
@@ -96,6 +99,62 @@ TEST_F(Editors, TheFuelEditorFlipsAStageAndKeepsTheRowsThatItDoesNotShow) {
     EXPECT_THAT(device().shown_notices(), ElementsAre("Svaed!"));
     EXPECT_TRUE(compiled_table_says("get_fuel_color_num", "int",
                                     cat("row(212) == ", 1 - get_fuel_color_num(corn, 12), " && row(506) == 1")));
+    EXPECT_THAT(game.debug_output(),
+                HasSubstr(cat("save get_fuel_color_num(): \n\n", *read_file(file_of("get_fuel_color_num")))));
+}
+
+// What a picture of the screen shows at a point of the room.
+Pixel shown_at(const Image& shot, Vec2 point) {
+    const Vec2 pixel =
+        scaled(point - camera().top_left(), {shot.width / camera().width(), shot.height / camera().height()});
+    return shot.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+}
+
+TEST_F(Editors, TheFuelEditorsWayInIsLabelledInColoursThatRunBetweenItsCorners) {
+    open_with_shift(rm_gas);
+    game.step(20);  // past the fade
+    // The label's letters, in its four quarters.
+    struct Tone {
+        double red = 0, green = 0, blue = 0, count = 0;
+    } quarters[2][2];
+    const Rect label = Rect::around({924, 313}, {50, 20});
+    const Image shot = graphics().screenshot();
+    for (double y = label.top; y < label.bottom; y += 0.5) {
+        for (double x = label.left; x < label.right; x += 0.5) {
+            const Pixel shown = shown_at(shot, {x, y});
+            if (shown.red + shown.green + shown.blue > 600) continue;  // the white panel
+
+            Tone& tone = quarters[y > 313][x > 924];
+            tone.red += shown.red;
+            tone.green += shown.green;
+            tone.blue += shown.blue;
+            ++tone.count;
+        }
+    }
+    for (auto& row : quarters) {
+        for (Tone& tone : row) tone = {tone.red / tone.count, tone.green / tone.count, tone.blue / tone.count};
+    }
+    const auto [top_left, top_right] = quarters[0];
+    const auto [bottom_left, bottom_right] = quarters[1];
+    // Blue turns red along the top, and olive yellow along the bottom.
+    EXPECT_GT(top_left.blue, top_right.blue);
+    EXPECT_GT(top_right.red, top_left.red);
+    EXPECT_GT(bottom_right.green, bottom_left.green);
+    EXPECT_GT(top_left.blue, bottom_left.blue);
+    EXPECT_GT(bottom_left.green, top_left.green);
+}
+
+TEST_F(Editors, TheFuelEditorShowsTheRunningStagesTankAsTheStationHasIt) {
+    open_with_shift(rm_gas);
+    game.step(20);
+    game.tap(Vec2{924, 320});
+    const auto top = game.find<obj_fuel_pistol>([](const obj_fuel_pistol& pistol) { return pistol.ind == 0; });
+    for (const int colour : {0, 4}) {
+        top->dev_active_color = colour;
+        game.step();
+        const Pixel shown = shown_at(graphics().screenshot(), {236, 154});  // the disc on the second cell's corner
+        EXPECT_EQ(make_colour(shown.red, shown.green, shown.blue), fuel_colors.at(colour));
+    }
 }
 
 TEST_F(Editors, TheRoadEditorMovesAndDeletesPoints) {

@@ -1,9 +1,12 @@
+#include <array>
 #include <set>
 #include "harness/grown_up.h"
 #include "platform/links.h"
 #include "platform/providers/url.h"
+#include "runtime/files/files.h"
 #include "services/gate/obj_btnParental.h"
 #include "services/gate/obj_captcha.h"
+#include "shell/kit/display/sprite_cache.h"
 #include "shell/kit/windows/obj_dlg_btn.h"
 #include "shell/kit/windows/obj_dlg_text.h"
 
@@ -48,6 +51,11 @@ TEST(ParentCorner, BothLayoutsOfferToPlayOnOrToRate) {
         std::set<bool> played_on;
         for (int visit = 0; visit < 20 && played_on.size() < 2; ++visit) {
             enter_parent_corner(game);
+            // Whichever of its two pictures is shown.
+            for (const auto* picture : platform == Platform::ios ? std::array{"spr_photo1", "spr_photo3"}
+                                                                 : std::array{"spr_photos_paid1", "spr_photos_paid2"}) {
+                EXPECT_TRUE(cached_sprite(picture)) << picture;
+            }
             game.push(game.find<obj_dlg_btn>([](const obj_dlg_btn& button) { return !button.track_back_key; }));
             played_on.insert(room() == rm_menu);
             if (room() == rm_parental) game.hit_key(Key::back);
@@ -58,6 +66,16 @@ TEST(ParentCorner, BothLayoutsOfferToPlayOnOrToRate) {
         EXPECT_THAT(game.reports(), Contains("parent_corner first_enter 1").Times(1));
         EXPECT_THAT(game.missing, IsEmpty());
     }
+}
+
+TEST(ParentCorner, TheMenuRenewsItsMarkerAtEveryArrival) {
+    TestGame game;
+    game.run_until_room(rm_menu);
+    files().write_data("enter.txt", "left by an older version");
+    enter_parent_corner(game);
+    game.hit_key(Key::back);
+    game.run_until_room(rm_menu);
+    EXPECT_EQ(files().read_data("enter.txt"), " ");
 }
 
 TEST(ParentCorner, ItsLinksOpenInstalledPages) {

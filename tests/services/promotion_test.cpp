@@ -1,4 +1,5 @@
 #include "harness/grown_up.h"
+#include "platform/outside_services.h"
 #include "runtime/files/files.h"
 #include "services/promotion/obj_ipromo.h"
 #include "services/promotion/obj_spromo_btn.h"
@@ -26,6 +27,16 @@ struct OwnCatalogue {
     TempDir folder;
     Site site{folder.path(), {{"catalogue_url", "catalogue.json"}}};
 };
+
+TEST(Promotion, TheStartUpStartsThePlayableAdvertsOfThePlatformsSiblingGames) {
+    for (const Platform platform : {Platform::android, Platform::ios}) {
+        TestGame game{on_platform(platform)};
+        const Settings& settings = outside_services().settings();
+        const std::string ids =
+            platform == Platform::ios ? settings.ios_playable_games : settings.android_playable_games;
+        EXPECT_THAT(game.debug_output(), testing::HasSubstr(cat("playable adverts of ", ids, " (1, 2, 10)")));
+    }
+}
 
 TEST(Promotion, TheIconsVisitInTurnAndThenTheStripSlidesAndOpensItsLinks) {
     const Site site = Site::of_example_catalogue();

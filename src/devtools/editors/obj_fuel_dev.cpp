@@ -3,11 +3,15 @@
 #include "devtools/developer_drawing.h"
 #include "devtools/editors/table_file.h"
 #include "devtools/menus/obj_btn_dev.h"
+#include "minigames/assembly_fuel/fuel/fuel_colours.h"
 #include "minigames/assembly_fuel/fuel/obj_fuel_controller.h"
+#include "minigames/assembly_fuel/fuel/obj_fuel_pistol.h"
 #include "minigames/assembly_fuel/fuel/tank_tables.h"
 #include "runtime/device/device.h"
+#include "runtime/files/files.h"
 #include "runtime/graphics/draw.h"
 #include "runtime/world/queries.h"
+#include "runtime/world/world.h"
 #include "shell/kit/stages/stage_tables.h"
 #include "shell/kit/state/globals.h"
 #include "shell/kit/support/debug_log.h"
@@ -21,6 +25,7 @@ constexpr Rect save_button = Rect::at({824, 0}, square);
 constexpr Rect close_button = Rect::at({924, 0}, square);
 constexpr int fewest_taps = 2;
 constexpr int most_taps = 5;
+constexpr std::string_view table = "get_fuel_color_num";
 
 Rect cell(int stage) { return Rect::at(grid_place({20, 150}, {120, 120}, 7, stage), square); }
 
@@ -42,6 +47,12 @@ void obj_fuel_dev::on_create() {
     isl_selected = is_house(global().cur_chapter) ? global().cur_chapter : wheat;
     arr_combs = built_combinations();
     set_expanded(false);
+    magic = gradient_label("magic",
+                           {rgb_to_bgr(0x0000FF), rgb_to_bgr(0xFF0000), rgb_to_bgr(0xFFFF00), rgb_to_bgr(0x808000)});
+}
+
+void obj_fuel_dev::on_room_end() {
+    if (!room_persistent()) magic.free();
 }
 
 void obj_fuel_dev::set_expanded(bool expanded) {
@@ -113,22 +124,25 @@ void obj_fuel_dev::save() const {
     // A stage without a row borrows a later house's, so after any change every stage gets its own.
     const bool as_built = arr_combs == built_combinations();
     std::vector<TableRow> rows;
-    std::string listing;
     for (const int house : house_list) {
         for (int stage = 0; const int combination : arr_combs[house]) {
             rows.push_back({cat("stage_key(", house, ", ", stage++, ")"), cat(combination), as_built});
-            listing += cat("case ", rows.back().key, ": return ", combination, ";\n");
         }
     }
-    if (!save_table_rows("get_fuel_color_num", rows)) return;
+    if (!save_table_rows(table, rows)) return;
 
-    sd("\nsave get_fuel_color_num(): \n\n", listing, "\n");
+    sd("\nsave get_fuel_color_num(): \n\n", read_file(table_file(table)).value_or(""), "\n");
     device().show_message("Svaed!");
 }
 
 bool obj_fuel_dev::running(int stage) const { return stage_is(isl_selected, stage); }
 
 Colour obj_fuel_dev::tank_colour(int stage) const {
+    // The running stage's as the station has it.
+    const auto top_pistol = first<obj_fuel_pistol>([](const obj_fuel_pistol& pistol) { return pistol.ind == 0; });
+    if (running(stage) && top_pistol && top_pistol->dev_active_color < std::ssize(fuel_colors)) {
+        return fuel_colors.at(top_pistol->dev_active_color);
+    }
     return get_bak_position(get_trans_name(isl_selected, stage)).colour;
 }
 
@@ -143,13 +157,7 @@ void obj_fuel_dev::draw_panel() const {
     draw_line(position - Vec2{50, 0}, position + Vec2{50, 0}, colours::black);
     draw_label(position - Vec2{0, 25}, cat("t_cnt: ", station ? station->dev_tap_cnt : 0), colours::black);
 
-    // Each letter has its own colour, from blue through red to yellow.
-    constexpr std::uint32_t rainbow[] = {0x0000FF, 0x800080, 0xFF0000, 0xFF8000, 0x808000};
-    constexpr std::string_view word = "magic";
-    for (std::size_t letters = word.size(); letters > 0; --letters) {
-        draw_label(position + Vec2{-text_size(word, font0).x / 2, 25}, word.substr(0, letters),
-                   rgb_to_bgr(rainbow[letters - 1]), anchors::middle_left);
-    }
+    draw_surface(magic, {.position = position + Vec2{0, 25} - magic.size() * 0.5});
 }
 
 void obj_fuel_dev::draw_editor() const {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "runtime/graphics/surface.h"
 #include "shell/kit/touch/mtObj.h"
 
 namespace corvantis {
@@ -17,6 +18,7 @@ private:
     void on_step() override;
     void on_release() override;
     void on_draw_end() override;
+    void on_room_end() override;
 
     void press_panel();
     void press_editor();
@@ -37,6 +39,7 @@ private:
     int drop_selected = 0;
     int isl_selected = 0;                     // the house that is shown
     std::vector<std::vector<int>> arr_combs;  // by house and stage
+    Surface magic;                            // the label of the way in
 };
 
 }  // namespace corvantis

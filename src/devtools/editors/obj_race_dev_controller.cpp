@@ -101,16 +101,17 @@ void obj_race_dev_controller::on_step() {
 }
 
 void obj_race_dev_controller::on_draw() {
-    draw_sprite(pieces[race_selected].picture, 0, placement());
-    for (std::size_t point = 0; point < profile().size(); ++point) {
-        draw_circle(to_room(profile()[point]), grab_radius, point == point_change ? colours::green : colours::red);
-        if (point > 0) draw_line(to_room(profile()[point - 1]), to_room(profile()[point]), colours::red);
-    }
-
+    // The picture may hide the list, which a zoomed picture covers anyway.
     for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
         const bool selected = piece == race_selected;
         draw_rectangle(name_box(piece), selected ? grey : colours::black);
         draw_label(name_box(piece).centre(), pieces[piece].name, selected ? colours::green : colours::white);
+    }
+
+    draw_sprite(pieces[race_selected].picture, 0, placement());
+    for (std::size_t point = 0; point < profile().size(); ++point) {
+        draw_circle(to_room(profile()[point]), grab_radius, point == point_change ? colours::green : colours::red);
+        if (point > 0) draw_line(to_room(profile()[point - 1]), to_room(profile()[point]), colours::red);
     }
 }
 

@@ -56,7 +56,7 @@ std::string number_literal(double number) {
 }  // namespace
 
 bool save_table_rows(std::string_view table, std::span<const TableRow> rows) {
-    const auto file = get_project_dir() / "scripts" / table / cat(table, ".inc");
+    const auto file = table_file(table);
     const auto before = read_file(file);
     if (!before) return fail(table, cat("cannot read ", file.string()));
 
@@ -67,6 +67,10 @@ bool save_table_rows(std::string_view table, std::span<const TableRow> rows) {
     }
     const std::string after = text_write_lines(lines);
     return after == *before || write_file(file, after) || fail(table, cat("cannot write ", file.string()));
+}
+
+std::filesystem::path table_file(std::string_view table) {
+    return get_project_dir() / "scripts" / table / cat(table, ".inc");
 }
 
 std::string name_literal(std::string_view name) { return cat("\"", name, "\"_key"); }

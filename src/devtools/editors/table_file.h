@@ -20,6 +20,7 @@ struct TableRow {
 // Replaces the rows, adds those that are new above the marker line, and keeps every other line. Either all are saved
 // or the file stays as it was and a message says why.
 bool save_table_rows(std::string_view table, std::span<const TableRow> rows);
+std::filesystem::path table_file(std::string_view table);
 
 // As the tables write them: "road_1"_key, {12.5, -3} and a list of those.
 std::string name_literal(std::string_view name);

@@ -5,6 +5,8 @@
 #include "shell/kit/display/room_change.h"
 #include "shell/kit/display/sprite_cache.h"
 #include "shell/kit/display/view.h"
+#include "shell/kit/stages/houses.h"
+#include "shell/kit/state/globals.h"
 #include "shell/kit/support/debug_log.h"
 
 namespace corvantis {
@@ -15,7 +17,10 @@ constexpr int steps_down = 3;
 
 }  // namespace
 
-void obj_btn_dev::on_create() { set_sprite(builtin_sprite("spr_btn_dev")); }
+void obj_btn_dev::on_create() {
+    set_sprite(builtin_sprite("spr_btn_dev"));
+    set_scale(0.7);
+}
 
 void obj_btn_dev::on_key_press(Key key) {
     if (key != Key::keypad_8) return;
@@ -53,7 +58,20 @@ void obj_btn_dev::on_step() {
 
     set_scale(orgScl);
     down = false;
-    if (action && !dev_mode) action();
+    if (!dev_mode) act();
+}
+
+void obj_btn_dev::act() {
+    if (action) return action();
+
+    switch (mode) {
+        case open_service:
+            global().cur_chapter = corn;
+            global().cur_stage = 12;
+            return room_goto_ext(rm_gm_racing, Transition::slide, Sprites::clear);
+        case dev_room: return room_goto_ext(cheat_room, Transition::fade, Sprites::clear);
+        case no_action: return;
+    }
 }
 
 void obj_btn_dev::on_end_step() { fix_pos(*this); }
@@ -66,6 +84,12 @@ void obj_btn_dev::on_draw() {
 Ref<obj_btn_dev> add_dev_button(Vec2 position, std::string text, double scale, obj_btn_dev::Action action) {
     const auto button = create<obj_btn_dev>(position, std::move(text), std::move(action));
     button->set_scale(scale);
+    return button;
+}
+
+Ref<obj_btn_dev> add_dev_button(Vec2 position, std::string text, obj_btn_dev::Mode mode, std::optional<double> scale) {
+    const auto button = create<obj_btn_dev>(position, std::move(text), mode);
+    if (scale) button->set_scale(*scale);
     return button;
 }
 

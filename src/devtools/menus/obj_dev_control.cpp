@@ -19,7 +19,8 @@ void obj_dev_control::on_create() {
 }
 
 void obj_dev_control::add_house_button(int house) {
-    const auto button = add_dev_button(grid_place({70, 350}, {150, 70}, 4, house), get_name_chapter(house), 0.6);
+    const auto button = add_dev_button(grid_place({70, 350}, {150, 70}, 4, house), get_name_chapter(house), 0.6,
+                                       [house] { global().cur_chapter = house; });
     button->at_press = [this, house] {
         global().cur_chapter = house;
         cheng_lvl_cnt = true;

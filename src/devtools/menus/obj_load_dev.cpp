@@ -37,8 +37,7 @@ void obj_load_dev_btn::on_action() {
 
 void obj_load_dev_btn::on_draw() {
     draw_self();
-    // The first row is half off the screen, so the labels hang below the buttons' middles.
-    draw_label(position, cat(chapt_set, " ", stage_set), colours::black, {0.5, 0});
+    draw_label(position, cat(chapt_set, " ", stage_set), colours::black);
 }
 
 }  // namespace corvantis

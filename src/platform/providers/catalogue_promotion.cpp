@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "runtime/base/log.h"
 #include "runtime/world/async.h"
 
 namespace corvantis {
@@ -16,6 +17,10 @@ std::optional<Promo> CataloguePromotion::next_icon() {
 void CataloguePromotion::poll() {
     if (!catalogue.loaded()) return;
     for (const std::string& id : std::exchange(owed_answers, {})) post_async(AsyncEvent(id));
+}
+
+void CataloguePromotion::playADS_init(std::string_view ids, int first, int second, int third) {
+    log_line("playable adverts of ", ids, " (", first, ", ", second, ", ", third, ")");
 }
 
 void CataloguePromotion::answer_when_loaded(std::string_view id) {

@@ -1,5 +1,6 @@
 #include "services/parent_corner/parent_corner.h"
 
+#include <array>
 #include <functional>
 #include "platform/links.h"
 #include "runtime/base/random.h"
@@ -58,43 +59,55 @@ void add_back_button() {
     align_ui(*button);
 }
 
+// Both layouts use the Android one's.
+Sprite prompt_picture() { return loadSprite(cat("UI/", android_corner, "/btn_play_now.png"), "btn_play_now"); }
+
 void add_prompt(int ind, TextSlot label, Action action) {
-    const Sprite picture = loadSprite(cat("UI/", android_corner, "/btn_play_now.png"), "btn_play_now");
-    add_button(ind, picture, spr_text(label), std::move(action));
+    add_button(ind, prompt_picture(), spr_text(label), std::move(action));
 }
 
 void add_text(int ind, TextSlot label, Action action = {}) {
     create_at_depth<obj_dlg_text>(get_text_pos(ind), -3, ind, spr_text(label), std::move(action));
 }
 
-void add_picture(int ind, std::string_view file, std::string_view cache_name) {
-    const Sprite picture = loadSprite(cat("UI/", room_config(), '/', file, ".png"), cache_name);
-    create_at_depth<obj_dlg_pic>(get_pic_pos(ind), -4, ind, picture);
+// Both of a layout's pictures are loaded at every visit, whichever is shown.
+std::array<Sprite, 2> load_pictures(std::string_view first, std::string_view second,
+                                    std::array<std::string_view, 2> cache_names) {
+    prompt_picture();
+    const auto load = [](std::string_view file, std::string_view cache_name) {
+        return loadSprite(cat("UI/", room_config(), '/', file, ".png"), cache_name);
+    };
+    return {load(first, cache_names[0]), load(second, cache_names[1])};
 }
 
+void add_picture(int ind, const Sprite& picture) { create_at_depth<obj_dlg_pic>(get_pic_pos(ind), -4, ind, picture); }
+
 void lay_out_android_corner() {
+    const auto [play_now, rate] =
+        load_pictures("spr_photos_paid1", "spr_photos_paid2", {"spr_photos_paid1", "spr_photos_paid2"});
     add_back_button();
     add_text(42, TextSlot::privacy_pol, scr_privacy);
     add_text(43, TextSlot::terms_of_use, scr_terms);
     if (random_int(0, 1) == 1) {
         add_prompt(21, TextSlot::play_now, scr_play_now);
-        add_picture(16, "spr_photos_paid1", "spr_photos_paid1");
+        add_picture(16, play_now);
     } else {
         add_prompt(21, TextSlot::rate_us_large, scr_rate);
-        add_picture(16, "spr_photos_paid2", "spr_photos_paid2");
+        add_picture(16, rate);
     }
 }
 
 void lay_out_ios_corner() {
+    const auto [rate, play_now] = load_pictures("spr_pic1", "spr_pic3", {"spr_photo1", "spr_photo3"});
     add_back_button();
     if (random_int(0, 1) == 0) {
         add_prompt(32, TextSlot::rate_it, scr_rate);
         add_text(35, TextSlot::like_game);
-        add_picture(19, "spr_pic1", "spr_photo1");
+        add_picture(19, rate);
     } else {
         add_prompt(32, TextSlot::play_now_ios, scr_play_now);
         add_text(35, TextSlot::new_build);
-        add_picture(19, "spr_pic3", "spr_photo3");
+        add_picture(19, play_now);
     }
 }
 
@@ -103,7 +116,7 @@ void lay_out_ios_corner() {
 std::string_view room_config() { return device().platform() == Platform::ios ? ios_corner : android_corner; }
 
 void ParentCorner::on_room_start() {
-    if (room() == rm_menu && !files().data_exists(map_marker)) files().write_data(map_marker, " ");
+    if (room() == rm_menu) files().write_data(map_marker, " ");
     if (room() == rm_parental) get_room_cfg();
 }
 

@@ -1,5 +1,9 @@
+#include <fstream>
+
 #include "harness/test_game.h"
+#include "runtime/files/files.h"
 #include "shell/kit/display/obj_empty.h"
+#include "shell/kit/display/sprite_cache.h"
 #include "shell/kit/windows/obj_btn_close.h"
 #include "shell/kit/windows/obj_dlg.h"
 #include "shell/kit/windows/obj_dlg_btn.h"
@@ -97,6 +101,18 @@ TEST(ExitDialog, ClosesByItsCrossItsDimmerAndTheBackKeyButNotByItsFrame) {
     game.hit_key(Key::back);
     game.push(game.wait_for<obj_dlg_btn>());
     EXPECT_TRUE(device().game_ended());
+}
+
+TEST(Map, AnAbsentHousesDamagedCardIsReplacedByItsBuiltInOne) {
+    const TempDir data;
+    const auto card = data.path() / Files::downloaded_folder / "menu/new_card/sunflower/g_0.png";
+    std::filesystem::create_directories(card.parent_path());
+    std::ofstream{card} << "\x89PNG cut short";
+
+    TestGame game{in_data_dir(data.path()), at_stage(0, 0, rm_menu)};
+    const auto house = game.find<obj_map_house>([](const obj_map_house& each) { return each.ind == sunflower; });
+    EXPECT_FALSE(house->download);
+    EXPECT_NE(house->sprite(), spr_gear());
 }
 
 TEST(Dialog, StepsThreeInFrontOfEachThingInFrontOfItAsItComesUponThem) {

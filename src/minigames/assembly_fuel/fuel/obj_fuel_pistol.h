@@ -21,6 +21,7 @@ public:
     bool placed = false;        // it is in the tank, or gliding into it
     bool start_shader = false;  // what has sunk into the tank is cut off
     bool ned_draw = false;      // a hint points at it
+    int dev_active_color = 0;   // the tank's colour, as its place in fuel_colors, for the developers' editor
 
     bool matches() const { return cap == wanted; }
     bool at_home() const { return !md && !on_path() && position.x == start_position.x; }

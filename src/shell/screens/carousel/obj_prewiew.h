@@ -4,12 +4,13 @@
 #include <string_view>
 
 #include "shell/kit/sound/obj_fsnd.h"
+#include "shell/kit/windows/house_preview.h"
 #include "shell/kit/windows/modal_window.h"
 
 namespace corvantis {
 
 // A house's big picture in a modal window. Once the house is offered, a tap on it starts that house's next stage.
-class obj_prewiew : public ModalWindow {
+class obj_prewiew : public ModalWindow, public HousePreview {
 public:
     enum class Start { on_tap, after_its_name };
 
@@ -25,6 +26,7 @@ public:
 
     void close() override;
     void on_user_event(int event) override;
+    void arm_tap(bool armed) override { click = chek = armed; }
 
 private:
     enum UserEvent { name_spoken = 1 };
@@ -37,6 +39,7 @@ private:
     std::string cache_name;
     Ref<obj_fsnd> sound;
     bool click = false;  // a tap starts the house
+    bool chek = false;   // armed with it from outside; nothing asks
 };
 
 }  // namespace corvantis

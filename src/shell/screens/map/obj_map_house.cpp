@@ -41,10 +41,16 @@ void obj_map_house::load_picture() {
         return;
     }
 
+    // The card of an absent house that is not there, or is damaged, has a built-in replacement. One that is not there
+    // is not even asked for: it comes with the house.
     const std::string card = cat(name, "/g_", get_progress(ind), ".png");
-    const bool replaced = !download && !files().exists("menu/new_card/" + card);
-    if (replaced) dlog(*this, "the house is absent: showing its built-in card");
-    set_sprite(loadSprite((replaced ? "map_menu/" : "menu/new_card/") + card, cat("spr_house_", ind)));
+    const std::string cache_name = cat("spr_house_", ind);
+    if (download || files().exists("menu/new_card/" + card))
+        set_sprite(loadSprite("menu/new_card/" + card, cache_name));
+    if (!download && (!sprite() || sprite() == spr_gear())) {
+        dlog(*this, "the house is absent: showing its built-in card");
+        set_sprite(loadSprite("map_menu/" + card, cache_name));
+    }
 }
 
 void obj_map_house::on_press() { global().remember_chapt = ind; }

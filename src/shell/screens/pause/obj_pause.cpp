@@ -10,6 +10,7 @@
 #include "shell/kit/sound_assets.h"
 #include "shell/kit/stages/houses.h"
 #include "shell/kit/state/settings.h"
+#include "shell/kit/windows/house_preview.h"
 #include "shell/kit/windows/obj_screen_locker.h"
 #include "shell/screens/pause/pause_buttons.h"
 #include "shell/screens/pause/pause_listener.h"
@@ -17,10 +18,9 @@
 namespace corvantis {
 namespace {
 
-void report_endless_parade_restart() {
+void report_endless_parade_restart(int house) {
     const bool joker = !std::ranges::all_of(house_list, house_complete);
-    send_event(cat(global().cur_chapter, "_endless_parade"), cat(joker, "_enter_", metrica().count("parade_enter")),
-               "restart_lvl");
+    send_event(cat(house, "_endless_parade"), cat(joker, "_enter_", metrica().count("parade_enter")), "restart_lvl");
 }
 
 }  // namespace
@@ -29,6 +29,7 @@ void obj_pause::on_create() {
     set_sprite(loadSprite("menu/pause/spr_pause_frame_0.png", "spr_pause"));
     audio().pause_all();
     scr_sprite = graphics().last_frame_sprite();
+    arm_house_previews(false);
 
     persistent = world().room_persistent = true;
     global().room_pre = goto_room;
@@ -45,7 +46,10 @@ void obj_pause::call_off() {
 }
 
 void obj_pause::on_room_end() {
-    if (room() == rm_pause) scr_sprite.free();
+    if (room() != rm_pause) return;
+
+    scr_sprite.free();
+    arm_house_previews(true);
 }
 
 void obj_pause::on_room_start() {
@@ -81,7 +85,11 @@ void obj_pause::choose(Choice choice) {
     if (room() != rm_pause || mode || exists<obj_inter_anim>()) return;
     if (choice == Choice::home) return start_going_home();
 
-    if (choice == Choice::retry && goto_room == rm_parade && global().infinity_parade) report_endless_parade_restart();
+    if (choice == Choice::back) arm_house_previews(true);
+    if (choice == Choice::retry) {
+        if (goto_room == rm_parade && global().infinity_parade) report_endless_parade_restart(act_chapt);
+        global().cur_chapter = act_chapt;
+    }
     return_to_game(choice);
 }
 
@@ -119,6 +127,11 @@ void obj_pause::carry_out_choice() {
         audio().resume_all();
         if (room() != rm_gm_racing) audio().stop(Sound::bip_bip_bip);
     }
+}
+
+void obj_pause::on_destroy() {
+    scr_sprite.free();
+    arm_house_previews(true);
 }
 
 void obj_pause::on_draw() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "services/adverts/obj_inter_anim.h"
+#include "shell/kit/state/globals.h"
 #include "shell/kit/state/room.h"
 #include "shell/kit/touch/mtObj.h"
 
@@ -33,7 +34,7 @@ private:
     void on_back_key() override { choose(Choice::back); }
     void on_curtain_opening() override { return_to_game(Choice::home); }
     void on_draw() override;
-    void on_destroy() override { scr_sprite.free(); }
+    void on_destroy() override;
 
     void show_buttons();
     void start_going_home();
@@ -41,6 +42,7 @@ private:
     void carry_out_choice();
 
     Room goto_room = room();
+    int act_chapt = global().cur_chapter;  // the house that Retry plays again
     std::optional<Choice> mode;
     Sprite scr_sprite;  // the screenshot
 };

@@ -1,6 +1,8 @@
 #include "shell/screens/start/obj_start.h"
 
 #include "localisation/languages.h"
+#include "platform/outside_services.h"
+#include "platform/promotion.h"
 #include "platform/remote_assets.h"
 #include "runtime/base/random.h"
 #include "runtime/device/device.h"
@@ -32,6 +34,9 @@ constexpr std::string_view first_start_marker = "first_start.txt";
 void startupset() {
     randomize();
     register_sounds();
+    const Settings& settings = outside_services().settings();
+    playADS_init(device().platform() == Platform::ios ? settings.ios_playable_games : settings.android_playable_games,
+                 1, 2, 10);
     get_setting();
 }
 
