@@ -14,7 +14,8 @@ class obj_fuel_pistol : public obj_drag {
 public:
     obj_fuel_pistol(Ref<obj_fuel_controller> station, const obj_fuel_cover& cover, int ind, Colour body, Cap cap);
 
-    const int ind;  // on the stand, from the top
+    const int ind;             // on the stand, from the top
+    int dev_active_color = 0;  // an index into fuel_colors, read by the fuel editor; nothing changes it
     const Cap cap;
     const Vec2 bak_pos;  // the tank's mouth
 

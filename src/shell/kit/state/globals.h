@@ -48,6 +48,7 @@ struct Globals : Current<Globals> {
     std::optional<Room> room_next_;      // and the one entered by it
     bool infinity_parade = false;
     bool preview = false;  // a parade has run, so a next house may still be offered
+    int komd_anal = 0;     // the order in which the fuel station last dealt its colours, as its analytics name it
 
     // The gold coins that have reached their counter, and that number as a label.
     int gold_coin_collected = 0;
