@@ -7,6 +7,7 @@
 #include "minigames/action_wash_service/service/obj_service_front_controll.h"
 #include "minigames/action_wash_service/wash/obj_wash_controll.h"
 #include "minigames/assembly_fuel/assembly/obj_puzle_controll.h"
+#include "minigames/assembly_fuel/fuel/earlier/obj_fuel_controll.h"
 #include "minigames/assembly_fuel/fuel/obj_fuel_controller.h"
 #include "minigames/loading_race_parade/loading/obj_load.h"
 #include "minigames/loading_race_parade/parade/obj_parade.h"
@@ -62,6 +63,9 @@ void fuel_room() {
     place_pause_button();
 }
 
+// No room change leads here: the earlier station is kept as it was, unreachable.
+void earlier_fuel_room() { place<obj_fuel_controll>(); }
+
 void loading_room() {
     place<obj_load>();
     place_pause_button();
@@ -103,6 +107,7 @@ std::vector<RoomDefinition> game_rooms() {
 
         {rm_puzzle, "rm_puzzle", assembly_room},
         {rm_gas, "rm_gas", fuel_room},
+        {rm_gas_earlier, "rm_gas_earlier", earlier_fuel_room},
         {rm_load, "rm_load", loading_room},
         {rm_gm_racing, "rm_gm_racing", race_room},
         {rm_action_lvl, "rm_action_lvl", field_room},

@@ -68,6 +68,7 @@ void place_developer_tools() {
             return;
         case rm_menu: return place_map_buttons();
         case rm_puzzle:
+        case rm_gas_earlier:
         case rm_action_lvl: return place_dev_menu();
         case rm_gas: return place_fuel_tools();
         case rm_gm_racing:

@@ -205,6 +205,8 @@ TEST_F(Editors, TheBalloonEditorSavesAVehiclesRow) {
 
     EXPECT_TRUE(compiled_table_says("get_bubble_pos", "Points",
                                     cat("row(", name_literal(balloon->idd->name), ")[0] == Vec2{-100, 150}")));
+    EXPECT_THAT(game.debug_output(),
+                HasSubstr(cat("save: case ", name_literal(balloon->idd->name), ": return balloons({-100, 150}, ")));
 }
 
 TEST_F(Editors, ASaveThatCannotBeDoneSaysWhyAndWritesNothing) {

@@ -136,7 +136,7 @@ protected:
 
     const Kind& kind = GetParam();
     const bool is_shrunk = kind.key == "g4_seedbed_preparation";
-    const std::span<const PartRow> rows = get_puzzle_pack(kind.key);
+    const std::span<const PartRow> rows = get_puzzle_pack(kind.key).first(get_parts_num(kind.key));
     const CompiledVehicle vehicle{kind.key};
     const SkeletonData& skeleton = vehicle.skeleton;
 };
@@ -277,7 +277,12 @@ TEST(PuzzleTables, KeepTheRowsThatTheFirstVehiclesWereDrawnTo) {
           {1, -103, 146, -8},
           {1, 103, 146, -8}}},
         {"g3_reversible_plows",
-         {{4, 261, 116, -137}, {4, -6, 96, -137}, {3, 39, -29, -136}, {2, 226, 43, -135}, {1, -178, -37, -133}}},
+         {{4, 261, 116, -137},
+          {4, -6, 96, -137},
+          {3, 39, -29, -136},
+          {2, 226, 43, -135},
+          {1, -178, -37, -133},
+          {0, -178, -37, -133}}},
     };
     for (const auto& [key, rows] : fixed) EXPECT_THAT(get_puzzle_pack(key), ElementsAreArray(rows)) << key;
 }

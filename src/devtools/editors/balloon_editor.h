@@ -3,6 +3,7 @@
 #include "devtools/editors/table_file.h"
 #include "minigames/loading_race_parade/parade/obj_parade_bubble.h"
 #include "runtime/device/device.h"
+#include "shell/kit/support/debug_log.h"
 
 namespace corvantis {
 
@@ -12,7 +13,7 @@ private:
     void save_balloons(std::string_view vehicle, std::span<const Vec2> offsets) override {
         const TableRow row{name_literal(vehicle), cat("balloons(", points_literal(offsets), ")")};
         if (offsets.size() == balloons_per_vehicle) {
-            save_table_rows("get_bubble_pos", {&row, 1});
+            if (save_table_rows("get_bubble_pos", {&row, 1})) sd("save: ", row.line());
         } else {
             device().show_message("get_bubble_pos was not saved: one of this vehicle's balloons has burst");
         }

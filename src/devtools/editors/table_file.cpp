@@ -23,9 +23,7 @@ Lines::iterator line_starting(Lines& lines, std::string_view start) {
 
 bool put_row(Lines& lines, const TableRow& row) {
     const std::string label = cat("case ", row.key, ":");
-    const auto entry_like = [&](const std::string& line) {
-        return cat(line.substr(0, indent_of(line)), label, " return ", row.value, ";");
-    };
+    const auto entry_like = [&](const std::string& line) { return cat(line.substr(0, indent_of(line)), row.line()); };
 
     if (const auto line = line_starting(lines, label); line != lines.end()) {
         *line = entry_like(*line);

@@ -15,6 +15,9 @@ struct TableRow {
     std::string key;
     std::string value;
     bool may_be_absent = false;  // the table's default says the same, so it is not added
+
+    // The line as the table holds it, without its indent.
+    std::string line() const { return "case " + key + ": return " + value + ";"; }
 };
 
 // Replaces the rows, adds those that are new above the marker line, and keeps every other line. Either all are saved

@@ -143,7 +143,9 @@ TEST(Assembly, AWrongSlotSendsThePieceHomeAndTheBannerKeepsItOut) {
     EXPECT_TRUE(all_in_their_rows());
 }
 
-TEST(Assembly, EitherWheelEndsAtTheSizeOfItsSlot) {
+// A placed piece keeps the size it had when it snapped: a wheel near the small wheel's slot stays shrunk, however
+// far it then glides.
+TEST(Assembly, EitherWheelKeepsTheSizeItSnappedAt) {
     TestGame game{at_stage(0, 0, rm_puzzle), veteran};
     const Piece wheel = bring_to_top(game, wheel_index);
     const auto big = wheel->slot();
@@ -151,13 +153,17 @@ TEST(Assembly, EitherWheelEndsAtTheSizeOfItsSlot) {
     const double small_scale = small->scale_el;
     const Vec2 small_place = small->position;
 
-    // From this side it has begun to shrink for the other slot.
-    put_at(game, wheel, lerp(big->position, small_place, 0.25));
+    // From this side it has begun to shrink for the other slot, and snaps into the big one.
+    const Vec2 near_big = lerp(big->position, small_place, 0.25);
+    put_at(game, wheel, near_big);
+    ASSERT_TRUE(wheel->busy);
+    const double snapped_at = std::max(small_scale, distance(near_big, small_place) / 200);
+    ASSERT_LT(snapped_at, 1);
     const Piece other = bring_to_top(game, wheel_index);
     put_at(game, other, small_place);
     game.run_until(all_at_rest);
 
-    EXPECT_EQ(wheel->draw_scale, 1);
+    EXPECT_NEAR(wheel->draw_scale, snapped_at, 1e-9);
     EXPECT_EQ(other->draw_scale, small_scale);
     EXPECT_THAT(game.actions(), testing::IsSupersetOf({"car_part[5]", "car_part[6]"}));
 }

@@ -1,3 +1,4 @@
+#include "devtools/menus/obj_btn_dev.h"
 #include "harness/test_game.h"
 #include "minigames/assembly_fuel/fuel/earlier/gas_help.h"
 #include "minigames/assembly_fuel/fuel/earlier/obj_fuel_controll.h"
@@ -15,9 +16,8 @@
 namespace corvantis {
 namespace {
 
-// The game has no room for it.
+// No room change of the game leads there.
 Ref<obj_gfuel_pistol> open_station(TestGame& game, int stage) {
-    world().add_room({rm_gas_earlier, "rm_gas_earlier", [] { create_at_depth<obj_fuel_controll>({}, 0); }});
     game.jump_to(wheat, stage, rm_gas_earlier);
     return game.find<obj_gfuel_pistol>();
 }
@@ -55,6 +55,16 @@ TEST(EarlierStation, TheGunComesBackFromAHintAndADropAndItsLeavingEndsTheStation
     game.run_until_room(rm_action_lvl);
     EXPECT_THAT(game.actions(), Contains("exit"));
     EXPECT_THAT(game.actions(), Contains(testing::StartsWith("total_time")));
+}
+
+TEST(EarlierStation, HasTheDevelopersButtonOfTheColourStation) {
+    for (const Room station : {rm_gas, rm_gas_earlier}) {
+        TestGame game{on_platform(Platform::desktop), veteran};
+        game.jump_to(wheat, 1, station);
+        const auto button = game.find<obj_btn_dev>();
+        EXPECT_EQ(button->position, Vec2(500, 30));
+        EXPECT_EQ(button->text, "dev_menu");
+    }
 }
 
 TEST(EarlierStation, TheOlderPumpShowsItsClosedHose) {

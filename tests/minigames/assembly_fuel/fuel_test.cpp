@@ -205,10 +205,33 @@ TEST(FuelStation, TheDevelopersShortCutEndsItOnceEvenIfThePumpingGoesOn) {
 
 TEST(FuelTables, TheTargetsColourGoesToThePistolWithItsFigure) {
     using namespace fuel_colour;
+    TestGame game;
     EXPECT_THAT(deal_caps(*get_color_figure("g3", sunflower)),
                 ElementsAre(Cap{Figure::kvadrat, pink}, Cap{Figure::treug, green}, Cap{Figure::krug, blue}));
     EXPECT_EQ(get_color_figure("g3", wheat)->target, (Cap{Figure::treug, blue}));
     EXPECT_FALSE(get_color_figure("g1", strawberry));
+}
+
+// The colours' order tells the station's reports which order was dealt, also when it deals nothing.
+TEST(FuelTables, AColourOrderNamesItsVariantEvenWhenItHasNone) {
+    using namespace fuel_colour;
+    TestGame game{at_stage(0, 0, rm_gas), veteran};
+    const auto station = game.find<obj_fuel_controller>();
+    EXPECT_EQ(global().komd_anal, 1);
+    EXPECT_EQ(station->combination_color, "yellow");
+
+    EXPECT_THAT(get_figure_colore(red, 3), IsEmpty());
+    EXPECT_EQ(global().komd_anal, 3);
+    EXPECT_EQ(station->combination_color, "red");
+    EXPECT_THAT(get_figure_colore(colours::black, 2), IsEmpty());
+    EXPECT_EQ(global().komd_anal, 2);
+    EXPECT_EQ(station->combination_color, "red");
+    EXPECT_FALSE(get_color_figure("g1", strawberry));
+    EXPECT_EQ(global().komd_anal, 2);
+
+    EXPECT_THAT(get_fuel_color_nabor(blue, 1), ElementsAre(pink, green, blue));
+    EXPECT_THAT(get_fuel_color_nabor(blue, 2), IsEmpty());
+    EXPECT_THAT(get_fuel_color_nabor(colours::black, 2), ElementsAre(255, 32768, 255));
 }
 
 TEST(FuelTables, AnUnlistedStageTakesItsCombinationFromALaterHouse) {

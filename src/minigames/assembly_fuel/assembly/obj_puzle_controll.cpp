@@ -33,8 +33,7 @@ constexpr double slot_ahead = 45;  // of its row's depth
 constexpr double piece_behind_slot = 10;
 
 const PartRow& row_of(std::string_view transport, int part_number) {
-    const auto rows = get_puzzle_pack(transport);
-    return rows[rows.size() - 1 - part_number];
+    return get_puzzle_pack(transport)[get_parts_num(transport) - 1 - part_number];
 }
 
 double part_scale(std::string_view transport, int index) { return index == 0 ? get_puzzle_fit(transport).scale : 1; }

@@ -29,7 +29,6 @@ constexpr double snaps_within = 120;
 
 constexpr double snap_speed = 14;
 constexpr double bar_speed = 10;
-constexpr double scale_easing = 0.4;
 
 }  // namespace
 
@@ -77,10 +76,9 @@ void obj_puzle_part::on_room_start() {
 }
 
 void obj_puzle_part::on_step() {
-    if (busy) {
-        draw_scale = std::lerp(draw_scale, placed_scale, scale_easing);
-        return;
-    }
+    // A placed piece keeps the size it had when it snapped.
+    if (busy) return;
+
     follow_finger();
     if (position.x > start_position.x + moved_out_at && !std::exchange(send_event_cheker, true)) {
         report_level("start_move_" + report_name());
@@ -115,8 +113,6 @@ void obj_puzle_part::try_to_snap() {
     snd(Sound::snap_in);
     md = false;
     busy = true;
-    // Whatever size it has now, it must end as large as in the vehicle that drives off.
-    placed_scale = part.full_scale * slot->scale_el;
     if (position == slot->position) position.x -= 1;
     move_to(slot->position, snap_speed);
     slot->destroy();
@@ -155,7 +151,6 @@ void obj_puzle_part::rest_in_slot() {
     for (obj_help_drag& hand : each<obj_help_drag>()) hand.stop_here();
     clear_mask();
     set_scale(1);
-    draw_scale = placed_scale;
     depth = part.tar_depth;
     particles().star_burst(position);
     puzzle->piece_arrived();

@@ -61,7 +61,6 @@ private:
     Ref<obj_puzle_controll> puzzle;
     Part part;
     double bar_scale = 1;
-    double placed_scale = 1;
     Vec2 banner;
     bool bol = false;                // near the small wheel's slot
     bool send_event_cheker = false;  // this move out of the bar has been reported

@@ -2,22 +2,38 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace corvantis {
 namespace {
 
-constexpr std::size_t most_parts = 6;
+constexpr std::size_t most_rows = 6;
 
 struct PuzzlePack {
     std::string_view key;
     std::size_t parts = 0;
-    PartRow rows[most_parts];
+    PartRow rows[most_rows];
+    std::size_t row_count = 0;  // the parts' rows and any that follow them
 };
 
+// The reversible plough's table ends in a row for an index-0 part that it never got. No slot or piece reads it.
+constexpr std::pair<std::string_view, PartRow> unread_rows[] = {{"g3_reversible_plows", {0, -178, -37, -133}}};
+
+template <std::size_t N>
+constexpr std::array<PuzzlePack, N> with_unread_rows(std::array<PuzzlePack, N> packs) {
+    for (PuzzlePack& pack : packs) {
+        pack.row_count = pack.parts;
+        for (const auto& [key, row] : unread_rows) {
+            if (key == pack.key) pack.rows[pack.row_count++] = row;
+        }
+    }
+    return packs;
+}
+
 // Printed from the drawings; docs/vehicles.md says how.
-constexpr PuzzlePack puzzle_packs[] = {
+constexpr auto puzzle_packs = with_unread_rows(std::to_array<PuzzlePack>({
 #include "minigames/assembly_fuel/assembly/puzzle_rows.inc"
-};
+}));
 
 constexpr std::string_view wheel_vehicles[] = {
     "g19_strawberry_mustache", "g6_sowing_unit",      "g4_seedbed_preparation",
@@ -32,10 +48,13 @@ constexpr std::array tutor_parts{2, 0, 0, 0, 0};  // by house
 std::span<const PartRow> get_puzzle_pack(std::string_view key) {
     const auto* pack = std::ranges::find(puzzle_packs, key, &PuzzlePack::key);
     if (pack == std::end(puzzle_packs)) return {};
-    return {pack->rows, pack->parts};
+    return {pack->rows, pack->row_count};
 }
 
-int get_parts_num(std::string_view key) { return static_cast<int>(get_puzzle_pack(key).size()); }
+int get_parts_num(std::string_view key) {
+    const auto* pack = std::ranges::find(puzzle_packs, key, &PuzzlePack::key);
+    return pack == std::end(puzzle_packs) ? 0 : static_cast<int>(pack->parts);
+}
 
 bool is_wheel_vehicle(std::string_view key) { return std::ranges::count(wheel_vehicles, key) > 0; }
 

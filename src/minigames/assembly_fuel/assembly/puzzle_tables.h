@@ -20,7 +20,8 @@ struct PartRow {
     friend constexpr bool operator==(const PartRow&, const PartRow&) = default;
 };
 
-// The rows run from the last part to the first: slot and part k have row n - 1 - k. None for an unknown key.
+// The rows run from the last part to the first: slot and part k have row n - 1 - k, n being the number of parts; a
+// table may hold a row beyond those. None for an unknown key.
 std::span<const PartRow> get_puzzle_pack(std::string_view key);
 
 // 0 for an unknown key.

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "minigames/assembly_fuel/fuel/obj_fuel_controller.h"
 #include "runtime/skeleton/skeleton.h"
+#include "runtime/world/queries.h"
 #include "shell/kit/stages/houses.h"
+#include "shell/kit/state/globals.h"
 
 namespace corvantis {
 namespace {
@@ -112,18 +115,26 @@ std::optional<CapSet> get_color_figure(std::string_view short_key, int house) {
     for (const TargetRow& row : target_rows) {
         if (row.short_key != short_key || (row.house != every_house && row.house != house)) continue;
 
-        return CapSet{get_figure_nabore(row.target.figure), get_figure_colore(row.target.colour, row.variant),
-                      row.target, row.variant};
+        CapSet set{.figures = get_figure_nabore(row.target.figure), .target = row.target, .variant = row.variant};
+        std::ranges::copy(get_figure_colore(row.target.colour, row.variant), set.colours.begin());
+        return set;
     }
     return {};
 }
 
 PistolFigures get_figure_nabore(Figure target) { return row_of(target).set; }
 
-PistolColours get_figure_colore(Colour target, int variant) {
+std::vector<Colour> get_figure_colore(Colour target, int variant) {
+    global().komd_anal = variant;
     const auto* orders = std::ranges::find(colour_orders, target, &ColourOrders::target);
     if (orders == std::end(colour_orders)) return {};
-    return variant == 1 ? orders->variant_1 : orders->variant_2;
+
+    if (const auto station = first<obj_fuel_controller>()) {
+        station->combination_color = color_fuel_get_name_color(target);
+    }
+    if (variant != 1 && variant != 2) return {};
+    const PistolColours& order = variant == 1 ? orders->variant_1 : orders->variant_2;
+    return {order.begin(), order.end()};
 }
 
 std::array<Cap, pistol_count> deal_caps(const CapSet& set) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "minigames/assembly_fuel/fuel/fuel_colours.h"
 
@@ -24,14 +25,16 @@ struct CapSet {
     PistolFigures figures;
     PistolColours colours;  // the target's figure and colour need not stand at the same index
     Cap target;
-    int komd_anal = 1;  // the variant of the colours' order, 1 or 2
+    int variant = 1;  // of the colours' order, 1 or 2
 };
 
 // None for a vehicle that is not fuelled in that house.
 std::optional<CapSet> get_color_figure(std::string_view short_key, int house);
 
 PistolFigures get_figure_nabore(Figure target);
-PistolColours get_figure_colore(Colour target, int variant);
+// Empty for a colour that is none of the six or a variant other than 1 or 2. It tells the analytics which order was
+// dealt: `komd_anal` takes the variant, and the fuel station's `combination_color` the name of a known colour.
+std::vector<Colour> get_figure_colore(Colour target, int variant);
 
 // Three caps of different colours, of which exactly one is the target.
 std::array<Cap, pistol_count> deal_caps(const CapSet& set);

@@ -52,11 +52,13 @@ std::string_view color_fuel_get_name_color(Colour colour) {
     return "black";
 }
 
-PistolColours get_fuel_color_nabor(Colour tank) { return get_fuel_color_nabor(tank, get_fuel_color_num()); }
+std::vector<Colour> get_fuel_color_nabor(Colour tank) { return get_fuel_color_nabor(tank, get_fuel_color_num()); }
 
-PistolColours get_fuel_color_nabor(Colour tank, int variant) {
+std::vector<Colour> get_fuel_color_nabor(Colour tank, int variant) {
     const ColourRow* row = row_of(tank);
-    return row ? row->bodies.at(variant) : PistolColours{colours::red, colours::green, colours::red};
+    if (!row) return {colours::red, colours::green, colours::red};
+    if (variant != 0 && variant != 1) return {};
+    return {row->bodies[variant].begin(), row->bodies[variant].end()};
 }
 
 int get_fuel_color_num() { return get_fuel_color_num(global().cur_chapter, global().cur_stage); }

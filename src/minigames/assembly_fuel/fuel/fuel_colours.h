@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "runtime/base/colour.h"
 
@@ -27,9 +28,10 @@ using PistolColours = std::array<Colour, pistol_count>;
 // "black", with a message for the developer, for what is no fuel colour.
 std::string_view color_fuel_get_name_color(Colour colour);
 
-// The pistols' body colours for a tank colour, in one of two orders; by default in the current stage's.
-PistolColours get_fuel_color_nabor(Colour tank);
-PistolColours get_fuel_color_nabor(Colour tank, int variant);
+// The pistols' body colours for a tank colour, in one of two orders (0 or 1); by default in the current stage's.
+// Red, dark green and red for what is no fuel colour; none for another order.
+std::vector<Colour> get_fuel_color_nabor(Colour tank);
+std::vector<Colour> get_fuel_color_nabor(Colour tank, int variant);
 
 // Which of the two orders a stage has: 0 or 1. The fuel editor rewrites its rows.
 int get_fuel_color_num();

@@ -49,7 +49,7 @@ void obj_fuel_controller::on_create() {
         log_line("no fuel station for the vehicle \"", transport, "\"");
         return vehicle_gone();
     }
-    label = cat("color_fuel_station_", caps->komd_anal, "_", color_fuel_get_name_color(caps->target.colour));
+    label = cat("color_fuel_station_", global().komd_anal, "_", combination_color);
 
     cover = create<obj_fuel_cover>(*bak_pos, *this, caps->target);
     trans = create_at_depth<obj_fuel_trans>(vehicle_place() + (transport == tractor_mower ? mower_shift : Vec2{}), 0,
@@ -64,14 +64,12 @@ void obj_fuel_controller::on_create() {
 
 void obj_fuel_controller::create_pistols(const CapSet& caps) {
     const auto stand = create<obj_fuel_stoika>({848, room_size().y - 270});
-    const Colour tank = get_bak_position(short_key(transport)).colour;
-    const PistolColours bodies = get_fuel_color_nabor(tank, 0);
+    const std::vector<Colour> bodies = get_fuel_color_nabor(get_bak_position(short_key(transport)).colour, 0);
     const auto dealt = deal_caps(caps);
     for (int i = 0; i < pistol_count; ++i) {
         obj_pistol[i] =
             create_at_depth<obj_fuel_pistol>({pistol_x_pos, pistol_y_pos[i]}, stand->depth - pistols_ahead_of_stand,
                                              *this, *cover, i, bodies[i], dealt[i]);
-        obj_pistol[i]->dev_active_color = static_cast<int>(std::ranges::find(fuel_colors, tank) - fuel_colors.begin());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "minigames/assembly_fuel/fuel/cap_tables.h"
 #include "minigames/assembly_fuel/fuel/fuel_game.h"
@@ -15,8 +16,9 @@ class obj_fuel_trans;
 // The colour fuel station: the child finds the pistol whose cap matches the tank's, puts it in, and pumps.
 class obj_fuel_controller : public FuelGame {
 public:
-    bool dev_mode = false;  // Shift was held on the desktop: a pistol sticks to the pointer
-    int dev_tap_cnt = 3;    // for the fuel editor
+    bool dev_mode = false;                      // Shift was held on the desktop: a pistol sticks to the pointer
+    int dev_tap_cnt = 3;                        // for the fuel editor
+    std::string combination_color = "default";  // the tank's colour, once the caps are dealt
     std::array<Ref<obj_fuel_pistol>, pistol_count> obj_pistol;  // on the stand, from the top
 
     // The steps of the game, in their order.

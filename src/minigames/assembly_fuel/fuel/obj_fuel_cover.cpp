@@ -9,7 +9,9 @@ namespace corvantis {
 namespace {
 
 constexpr Vec2 open_lid{-50, -55};
-constexpr double sun_behind = 0.5;  // and still in front of the vehicle
+// Behind the cap and still in front of the vehicle, which stands a whole layer behind the cap: at the vehicle's layer
+// the glow would be drawn first, under the vehicle, and the child would never see it.
+constexpr double sun_behind = 0.5;
 
 }  // namespace
 

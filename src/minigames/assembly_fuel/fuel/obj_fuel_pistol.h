@@ -14,14 +14,14 @@ class obj_fuel_pistol : public obj_drag {
 public:
     obj_fuel_pistol(Ref<obj_fuel_controller> station, const obj_fuel_cover& cover, int ind, Colour body, Cap cap);
 
-    const int ind;  // on the stand, from the top
+    const int ind;             // on the stand, from the top
+    int dev_active_color = 0;  // an index into fuel_colors, read by the fuel editor; nothing changes it
     const Cap cap;
     const Vec2 bak_pos;  // the tank's mouth
 
     bool placed = false;        // it is in the tank, or gliding into it
     bool start_shader = false;  // what has sunk into the tank is cut off
     bool ned_draw = false;      // a hint points at it
-    int dev_active_color = 0;   // the tank's colour, as its place in fuel_colors, for the developers' editor
 
     bool matches() const { return cap == wanted; }
     bool at_home() const { return !md && !on_path() && position.x == start_position.x; }

@@ -52,12 +52,19 @@ void obj_car_load::on_create() {
     skeleton().play("stock_backward");
     snd(Sound::backing_in);
     report_level("enter");
+    place_in_front();
 
     point = gruz_point(ts.key, position);
     show_house_cargo(skeleton(), ts.key);
     hide_cargo(skeleton());
     hide_stock_items(skeleton());
     if (ts.stowage == Stowage::anim_gruz) hide_poured_heap(skeleton());
+}
+
+void obj_car_load::place_in_front() {
+    double front = depth;
+    for (const Instance& instance : each<Instance>()) front = std::min(front, instance.depth);
+    depth = front - obj_load::layers_ahead;
 }
 
 void obj_car_load::stow(std::string_view cargo, int item) { stow_load(skeleton(), ts, cargo, item); }

@@ -23,6 +23,7 @@ public:
 
 private:
     void on_create() override;
+    void place_in_front();
     void on_animation_end() override;
     void on_key_press(Key key) override;
 

@@ -30,10 +30,12 @@ void obj_load::on_create() {
     depth = obj_bg::usual_depth - 2;
     palet_spr = loadSprite("game_load/pallets.png", "load_spr_pallet");
 
-    kran = create_at_depth<obj_kran>({game_width() + 100, obj_kran::rest_y}, hook_depth, *this);
+    kran = create<obj_kran>({game_width() + 100, obj_kran::rest_y}, *this);
     for (int item = 0; item < cargo_count; ++item) create<obj_gruz>(gruz_pos[item], *this, item);
-    car = create_at_depth<obj_car_load>({750, room_size().y - 110}, vehicle_depth, *this);
-    kran->trolley = create_at_depth<caretka>({512, 135}, trolley_depth);
+    // The vehicle puts itself in front of all there is; the hook and then its trolley come in front of it.
+    car = create<obj_car_load>({750, room_size().y - 110}, *this);
+    kran->depth = car->depth - layers_ahead;
+    kran->trolley = create_at_depth<caretka>({512, 135}, kran->depth - layers_ahead);
 
     active = show_help = !setting().flag(tutorial_key);
     if (!active) set_hint_timer(moment);

@@ -13,10 +13,8 @@ class obj_load : public MiniGame {
 public:
     obj_load() : MiniGame(hint) {}
 
-    // From the back to the front. All are behind the hint hand, the pause button and the room's transition.
-    static constexpr double vehicle_depth = -3;
-    static constexpr double hook_depth = vehicle_depth - 2;
-    static constexpr double trolley_depth = hook_depth - 2;
+    // How far in front of the one before each of the vehicle, the hook and the trolley stands.
+    static constexpr double layers_ahead = 2;
 
     obj_kran& hook() const { return *kran; }
     obj_car_load& vehicle() const { return *car; }

@@ -52,10 +52,11 @@ std::string entry_name() {
     return cat(!std::ranges::all_of(house_list, house_complete), "_enter_", metrica().count(entries_key));
 }
 
-// The hand travels with its balloon, and the child must still see them when it bursts.
-bool stays_in_sight(const obj_parade_bubble& balloon) {
-    constexpr double way_under_hand = 320;
-    return balloon.position.x > 0 && balloon.position.x + way_under_hand < view().right;
+// The first balloon past the road's left end has the hint, unless the line will have carried it wholly beyond the
+// screen's right edge by the time the hand bursts it: the hand would burst nothing that the child can see.
+bool can_be_hinted(const obj_parade_bubble& balloon) {
+    constexpr double ride = parade_tap_help::frames_to_burst * obj_parade_ts::speed;
+    return balloon.position.x > 0 && balloon.box().left + ride < view().right;
 }
 
 constexpr int rounded_down(int number, int step) { return number / step * step; }
@@ -147,7 +148,7 @@ void obj_parade::balloon_burst() {
 
 void obj_parade::show_hint() {
     restart_hint_timer();
-    const auto balloon = first<obj_parade_bubble>(stays_in_sight);
+    const auto balloon = first<obj_parade_bubble>(can_be_hinted);
     if (!balloon) return;
 
     create<parade_tap_help>({}, balloon);

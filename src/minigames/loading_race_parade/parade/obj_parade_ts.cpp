@@ -3,7 +3,6 @@
 #include "minigames/common/vehicle.h"
 #include "minigames/loading_race_parade/parade/obj_parade.h"
 #include "minigames/loading_race_parade/parade/obj_parade_bubble.h"
-#include "runtime/base/random.h"
 #include "runtime/world/queries.h"
 #include "shell/kit/display/sprite_cache.h"
 #include "shell/kit/display/view.h"
@@ -11,7 +10,6 @@
 namespace corvantis {
 namespace {
 
-constexpr double speed = 6.5;
 constexpr double half_length = 200;
 constexpr double end_of_road = max_width + 2 * half_length;  // out of sight on the widest screen too
 
@@ -22,8 +20,6 @@ void obj_parade_ts::on_create() {
     depth = usual_depth;
     position.y += pickup ? 30 : -10;
     set_scale(pickup ? 0.4 : 0.55);
-    // Or the whole line would blink and puff at the same moment.
-    phase = random_real(0, 1);
 
     drive();
     set_alarm(tie_balloons, 1);
@@ -38,7 +34,6 @@ void obj_parade_ts::dress_when_near() {
 
     set_sprite(loadSprite(cat("garage/", name, "_garage.json"), cat("spr_garage_ts", name)));
     skeleton().play("parade");
-    set_frame(phase * frame_count());
     if (name == "g20_fair_truck") show_house_cargo(skeleton(), name);
 }
 

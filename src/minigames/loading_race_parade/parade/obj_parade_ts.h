@@ -13,6 +13,7 @@ class obj_parade;
 class obj_parade_ts : public Instance {
 public:
     static constexpr double usual_depth = -20;
+    static constexpr double speed = 6.5;  // a frame
 
     obj_parade_ts(Ref<obj_parade> parade, std::string_view key) : name(key), parade(std::move(parade)) {}
 
@@ -34,7 +35,6 @@ private:
     void dress_when_near();
 
     Ref<obj_parade> parade;
-    double phase = 0;  // of its animation, from 0 to 1
 };
 
 }  // namespace corvantis

@@ -208,7 +208,9 @@ void obj_race_controller::leave() {
 
     // The one stage that ends with its race.
     if (stage_is(wheat, 4)) {
-        create<obj_win_end>(camera().centre());
+        const auto pause_button = first<obj_PauseBtn>();
+        const double x = pause_button ? pause_button->position.x - room_size().x / 2 + 30 : camera().centre().x;
+        create<obj_win_end>({x, room_size().y / 2});
         for (obj_bg_road_race& piece : each<obj_bg_road_race>()) piece.hide_pole();
         return;
     }

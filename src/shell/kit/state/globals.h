@@ -49,6 +49,7 @@ struct Globals : Current<Globals> {
     bool infinity_parade = false;
     bool preview = false;        // a parade has run, so a next house may still be offered
     bool game_finished = false;  // the map's own stage-end screen has led there; nothing asks
+    int komd_anal = 0;           // the order in which the fuel station last dealt its colours, as its analytics name it
 
     // The gold coins that have reached their counter, and that number as a label.
     int gold_coin_collected = 0;

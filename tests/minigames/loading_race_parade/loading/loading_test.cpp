@@ -1,11 +1,14 @@
 #include <map>
 
 #include "harness/test_game.h"
+#include "minigames/loading_race_parade/loading/caretka.h"
 #include "minigames/loading_race_parade/loading/obj_car_load.h"
 #include "minigames/loading_race_parade/loading/obj_gruz.h"
 #include "minigames/loading_race_parade/loading/obj_kran.h"
 #include "playtest/child.h"
+#include "shell/screens/pause/obj_PauseBtn.h"
 #include "shell/screens/pause/pause_buttons.h"
+#include "shell/screens/start/Billing.h"
 
 namespace corvantis {
 namespace {
@@ -55,6 +58,18 @@ TEST(Loading, ADraggedLoadAndADeliveredOneAreReportedApart) {
     actions.resize(8);
     EXPECT_THAT(actions, ElementsAre("enter", "start_loading_1", "success_catching_1", "success_loading_1 1",
                                      "start_loading_2", "success_catching_2", "success_loading_2 0", "exit"));
+}
+
+// The vehicle backs in in front of all that was there, even the run-long controller; the hook and its trolley come in
+// front of it, and all of them stay behind the pause button.
+TEST(Loading, TheVehicleHookAndTrolleyStandInFrontOfAllThatWasThere) {
+    TestGame game{at_stage(wheat, 4, rm_load), veteran};
+    const auto vehicle = game.find<obj_car_load>();
+    const auto hook = game.find<obj_kran>();
+    EXPECT_EQ(vehicle->depth, game.find<Billing>()->depth - 2);
+    EXPECT_EQ(hook->depth, vehicle->depth - 2);
+    EXPECT_EQ(hook->trolley->depth, hook->depth - 2);
+    EXPECT_GT(hook->trolley->depth, game.find<obj_PauseBtn>()->depth);
 }
 
 TEST(Loading, TheHookWaitsForTheVehicleStaysUnderTheBeamAndGlidesHome) {

@@ -8,6 +8,7 @@
 #include "minigames/loading_race_parade/parade/obj_parade_boom.h"
 #include "minigames/loading_race_parade/parade/obj_parade_bubble.h"
 #include "minigames/loading_race_parade/parade/obj_parade_ts.h"
+#include "minigames/loading_race_parade/parade/parade_tap_help.h"
 #include "playtest/child.h"
 #include "services/adverts/obj_inter_anim.h"
 #include "shell/kit/display/view.h"
@@ -80,7 +81,10 @@ TEST(Parade, AVehicleHoldsItsPicturesOnlyNearTheScreen) {
         for (int frame = 0; frame < seconds(60) && exists<obj_parade_ts>(); ++frame) {
             int now_dressed = 0;
             for (const obj_parade_ts& vehicle : each<obj_parade_ts>()) {
-                if (vehicle.sprite()) dressed.try_emplace(vehicle.id(), frame);
+                // Each starts its parade from the beginning; those dressed as the room began have taken a step.
+                if (vehicle.sprite() && dressed.try_emplace(vehicle.id(), frame).second) {
+                    EXPECT_EQ(vehicle.frame(), frame == 0 ? 1 : 0) << vehicle.name;
+                }
                 now_dressed += vehicle.sprite().exists();
                 const bool in_sight = vehicle.position.x + 200 > view().left;
                 if (!in_sight || !seen.insert(vehicle.id()).second) continue;
@@ -128,6 +132,30 @@ TEST(Parade, TheHintBurstsABalloonInSightThatIsNotCountedAsTheChilds) {
 
     const auto by_hints = std::ranges::count(game.sounds, "balloon_pop") - 1;
     EXPECT_THAT(game.actions(), IsSupersetOf({cat("hint_num ", by_hints), cat("burst_balloon_num 1"), cat("exit")}));
+}
+
+// The hand goes to the first balloon on the road even as it nears the right edge, while some of it will still be in
+// sight when the hand bursts it. A pause holds the hint back until the second vehicle's first balloon is that far;
+// the leader's are carried out of sight before a hand could reach them.
+TEST(Parade, TheHintGoesToTheFirstBalloonThatItCanBurstInSight) {
+    TestGame game{closing(strawberry), finished(strawberry), veteran};
+    game.step(2);
+    const auto second =
+        game.find<obj_parade_ts>([](const obj_parade_ts& each) { return each.start_position.x == -575; });
+    const auto balloon =
+        game.find<obj_parade_bubble>([&](const obj_parade_bubble& each) { return each.idd == second; });
+    const double at_hint = view().right - 270;
+    game.run_until([&] { return balloon->position.x >= at_hint - obj_parade_ts::speed * (seconds(5) + 10); });
+    game.pause();
+    game.unpause();
+
+    const auto hand = game.wait_for<parade_tap_help>();
+    ASSERT_GE(balloon->position.x + 320, view().right);
+    game.step();
+    EXPECT_EQ(hand->position, balloon->position - Vec2(0, 80));
+    game.run_until([&] { return !hand; });
+    EXPECT_FALSE(balloon->tap);
+    EXPECT_LT(balloon->box().left, view().right);
 }
 
 TEST(Parade, AfterASecondHouseItLeadsOnToAnUnfinishedOne) {

@@ -176,6 +176,8 @@ TEST(RaceRoad, NoiseIsTheLatticeHashEasedBetweenItsPoints) {
     EXPECT_NEAR(noise(1, 0), -0.226373, 1e-6);
     EXPECT_DOUBLE_EQ(nx_noise(300, 100, 1, -1, 4), noise(3, 4));
     EXPECT_DOUBLE_EQ(nx_noise(350, 100, 30, 10, 4), 20 + 5 * (noise(3, 4) + noise(4, 4)));
+    // Left of 0 the cell and the fraction are taken toward zero: -350 lies half a cell back from -3.
+    EXPECT_DOUBLE_EQ(nx_noise(-350, 100, 1, -1, 4), std::lerp(noise(-3, 4), noise(-2, 4), qcurve(-0.5)));
 }
 
 TEST(RaceRoad, TheGeneratorNumbersOnlyItsRoadPieces) {

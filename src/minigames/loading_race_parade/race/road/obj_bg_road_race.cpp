@@ -62,11 +62,15 @@ void obj_bg_road_race::load_picture() {
     if (ind == 0 && sprite() != spr_gear()) sprite().set_origin({sprite().width(), sprite().height() / 2});
 }
 
+// The shared picture is freed unless a piece of its kind stands at an edge of the screen; one that merely waits near
+// it takes the picture up again in its next step.
 void obj_bg_road_race::drop_picture() {
-    const auto still_needs_it = [this](const obj_bg_road_race& piece) {
-        return piece.path_spr == path_spr && piece.near_camera();
+    const auto at_an_edge = [this](const obj_bg_road_race& piece) {
+        const Rect box = piece.span();
+        const auto crosses = [&](double line) { return box.left <= line && line <= box.right; };
+        return piece.path_spr == path_spr && piece.sprite() && (crosses(camera().left) || crosses(camera().right));
     };
-    if (!exists<obj_bg_road_race>(still_needs_it) && sprite() != spr_gear()) sprite().free();
+    if (!exists<obj_bg_road_race>(at_an_edge) && sprite() != spr_gear()) sprite().free();
     set_sprite({});
 
     if (path_spr == roads::ramp && position.x < camera().left) clear_road_behind();
@@ -94,8 +98,11 @@ void obj_bg_road_race::add_spawn_slots() {
     }
 }
 
+// The ramp's lip and the mud take the middle of the piece; the mud's edge begins a little further left.
 bool obj_bg_road_race::blocks_slot(double offset) const {
-    return (path_spr == roads::ramp || path_spr == roads::mud) && std::abs(offset) <= 380;
+    if (path_spr == roads::ramp) return offset >= -380 && offset <= 380;
+    if (path_spr == roads::mud) return offset >= -400 && offset <= 380;
+    return false;
 }
 
 void obj_bg_road_race::on_end_step() {

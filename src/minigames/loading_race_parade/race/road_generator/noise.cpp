@@ -13,9 +13,11 @@ double noise(int x, int seed) {
 }
 
 double nx_noise(double x, double cell, double vmax, double vmin, int seed) {
-    const int lattice_point = static_cast<int>(std::floor(x / cell));
+    // The cell and the fraction are both taken toward zero: left of 0 the fraction is negative, and the curve reaches
+    // back beyond the cell's lattice point.
+    const auto lattice_point = static_cast<int>(std::trunc(x / cell));
     const double value =
-        std::lerp(noise(lattice_point, seed), noise(lattice_point + 1, seed), qcurve(x / cell - lattice_point));
+        std::lerp(noise(lattice_point, seed), noise(lattice_point + 1, seed), qcurve(std::fmod(x, cell) / cell));
     return std::lerp(vmin, vmax, (value + 1) / 2);
 }
 

@@ -32,10 +32,9 @@ void obj_paralax_controller::on_end_step() {
 }
 
 void obj_paralax_controller::on_draw() {
-    // The sky is solid, and far cheaper to draw in the ordinary way.
-    back.draw();
-
+    // The bands paint the room's colour only: what lies behind keeps the opacity that it has.
     const BlendScope colour_only{Blend::colour_only};
+    back.draw();
     front.draw();
 }
 
