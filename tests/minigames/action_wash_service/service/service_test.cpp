@@ -30,6 +30,7 @@
 #include "runtime/base/strings.h"
 #include "runtime/graphics/graphics.h"
 #include "runtime/world/queries.h"
+#include "shell/kit/display/obj_empty.h"
 #include "shell/kit/display/obj_swap_room.h"
 #include "shell/kit/display/sprite_cache.h"
 #include "shell/kit/sound/obj_fsnd.h"
@@ -103,12 +104,14 @@ TEST(Service, ClearingTheToolsFinishesNothingAndLeavesNothing) {
         SCOPED_TRACE(task_row(task).name);
         TestGame game{at_pistons, sound_off};
         switch_to(game, task);
+        const int pictures = count<obj_empty>();
         game.wait_for<Hint>();
         game.step(17);
         service().clear_tools();
         game.step(seconds(15));
 
         EXPECT_FALSE(exists<TaskPart>() || exists<Hint>() || exists<obj_hose_wash>() || stage_complete());
+        EXPECT_EQ(count<obj_empty>(), pictures);
         EXPECT_FALSE(setting().flag(task_row(task).tutorial));
         EXPECT_THAT(game.actions(), Not(Contains(StartsWith("end_"))));
     }
