@@ -8,9 +8,13 @@
 #include "devtools/menus/obj_load_dev.h"
 #include "harness/test_game.h"
 #include "minigames/action_wash_service/service/obj_service_front_controll.h"
+#include "minigames/action_wash_service/service/service_task.h"
+#include "minigames/action_wash_service/service/service_tool.h"
+#include "playtest/child.h"
 #include "runtime/base/log.h"
 #include "runtime/files/files.h"
 #include "shell/kit/display/labels.h"
+#include "shell/screens/stage_end/obj_win_end.h"
 
 namespace corvantis {
 namespace {
@@ -101,16 +105,36 @@ TEST(DeveloperButton, InDragModeIsMovedAndDoesNotAct) {
     EXPECT_EQ(room(), cheat_room);
 }
 
-TEST(ServiceMenu, ForcesEachTask) {
+// The wires and the gears are left to the stages: their buttons' list holds no gears or pistons to start.
+TEST(ServiceMenu, StartsTheTaskOfEachButtonButTheWiresAndTheGears) {
     TestGame game{desktop, at_stage(0, 0, rm_wash), veteran};
     for (const char* label : {"Gaikovert", "Provoda", "Pistole", "Canister", "Pazl", "Maslo"}) {
+        SCOPED_TRACE(label);
         game.tap(game.find<obj_dev_service>());
         push_labelled(game, label);
         game.step(seconds(8));
-        EXPECT_TRUE(task_row(service().task()).name.starts_with(label));
+        const bool starts = label != std::string_view{"Provoda"} && label != std::string_view{"Pazl"};
+        EXPECT_EQ(exists<ServiceTool>(), starts);
+        if (starts) {
+            EXPECT_EQ(task_row(service().task()).name, label);
+        }
         EXPECT_FALSE(exists<obj_btn_dev>());
     }
     EXPECT_THAT(game.missing, IsEmpty());
+}
+
+TEST(ServiceMenu, ACanisterFromTheMenuIsPouredTwiceAndThenPraised) {
+    TestGame game{desktop, at_stage(0, 0, rm_wash), veteran};
+    game.tap(game.find<obj_dev_service>());
+    push_labelled(game, "Canister");
+    const auto praised = [&] {
+        return std::ranges::any_of(game.phrases(), [](const std::string& name) { return name.starts_with("gc_"); });
+    };
+    ASSERT_TRUE((Child{game, Style::eager, 1}.play_until(praised, seconds(60))));
+
+    EXPECT_EQ(std::ranges::count(game.actions(), "end_antifreeze"), 2);
+    game.step(seconds(10));
+    EXPECT_FALSE(exists<obj_win_end>());
 }
 
 TEST(CargoSelector, OpensEachLoading) {

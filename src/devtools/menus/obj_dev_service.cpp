@@ -1,8 +1,14 @@
 #include "devtools/menus/obj_dev_service.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "devtools/developer_drawing.h"
 #include "devtools/menus/obj_btn_dev.h"
 #include "minigames/action_wash_service/service/obj_service_front_controll.h"
+#include "minigames/action_wash_service/service/service_task.h"
 #include "runtime/graphics/draw.h"
 #include "runtime/world/queries.h"
 #include "shell/kit/display/sprite_cache.h"
@@ -10,18 +16,34 @@
 namespace corvantis {
 namespace {
 
+// Each task button writes a list of three with its own name in one place and "test", which starts nothing, in the
+// other two, and starts what the service's start for that place finds in it: the canister or the nut runner in the
+// second place, the blow-gun or the rag in the first. The start for the third place looks for gears or pistons
+// alone, so "Pazl" and "Provoda" start nothing but the praise. A canister in the second place is also the next task,
+// so it is poured twice.
 struct Entry {
     const char* label;
     Vec2 position;
-    std::optional<ServiceTask> task;
+    int place = 0;  // of the label in the list
+    std::optional<ServiceTask> found;
+    bool task_button = true;
 };
 
 constexpr Entry entries[] = {
-    {"Gaikovert", {100, 75}, ServiceTask::Gaikovert}, {"Provoda", {100, 150}, ServiceTask::Provoda},
-    {"Pistole", {100, 225}, ServiceTask::Pistole},    {"Canister", {100, 300}, ServiceTask::Canister},
-    {"Pazl", {100, 375}, ServiceTask::Pazl_g},        {"Back", {512, 50}},
-    {"Maslo", {100, 525}, ServiceTask::Maslo},
+    {"Gaikovert", {100, 75}, 1, ServiceTask::Gaikovert},
+    {"Provoda", {100, 150}, 2},
+    {"Pistole", {100, 225}, 0, ServiceTask::Pistole},
+    {"Canister", {100, 300}, 1, ServiceTask::Canister},
+    {"Pazl", {100, 375}, 2},
+    {"Maslo", {100, 450}, 0, ServiceTask::Maslo},
+    {"Back", {512, 50}, 0, std::nullopt, false},
 };
+
+void start(const Entry& entry) {
+    std::vector<std::string> list(3, "test");
+    list[entry.place] = entry.label;
+    service().try_task(std::move(list), entry.found);
+}
 
 }  // namespace
 
@@ -35,12 +57,14 @@ void obj_dev_service::on_press() {
     for (const Entry& entry : entries) {
         const auto button = add_dev_button(entry.position, entry.label, 0.7);
         button->depth = -1000;
-        button->at_press = [this, &entry] { choose(entry.task); };
+        button->at_press = [this, &entry] {
+            if (entry.task_button) start(entry);
+            close();
+        };
     }
 }
 
-void obj_dev_service::choose(std::optional<ServiceTask> task) {
-    if (task) service().try_task(*task);
+void obj_dev_service::close() {
     dev_level = false;
     destroy_all<obj_btn_dev>();
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-
-#include "minigames/action_wash_service/service/service_task.h"
 #include "shell/kit/touch/mtObj.h"
 
 namespace corvantis {
@@ -14,7 +11,7 @@ private:
     void on_press() override;
     void on_draw() override;
 
-    void choose(std::optional<ServiceTask> task);
+    void close();
 
     bool dev_level = false;  // the menu is open
 };

@@ -38,7 +38,7 @@ Vec2 banner_by_service() { return banner_size() + Vec2{70, 0}; }
 
 void keep_off_pause_button(Instance& tool) {
     const auto button = first<obj_PauseBtn>();
-    if (!button || distance(tool.position, button->position) >= 100) return;
+    if (!button || distance(tool.position, button->position) > 100) return;
 
     tool.position.y = std::min(std::max(tool.position.y, button->box().bottom + 30), room_size().y);
 }

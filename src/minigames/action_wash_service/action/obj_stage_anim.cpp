@@ -43,8 +43,9 @@ void obj_stage_anim::on_global_press() {
     if (!exists<obj_PauseBtn>([this](const obj_PauseBtn& button) { return button.box().contains(mt_mouse); })) go_on();
 }
 
+// The hand presses as a finger does, and its press is held until the next release.
 void obj_stage_anim::demonstrate_tap() {
-    if (!md) ++total_tap;
+    if (!std::exchange(md, true)) ++total_tap;
     go_on();
 }
 

@@ -1,7 +1,12 @@
 #include "minigames/action_wash_service/service/obj_anim.h"
 
+#include "minigames/action_wash_service/service/antifreeze/obj_cap.h"
+#include "minigames/action_wash_service/service/bolts/obj_nut_hole.h"
+#include "minigames/action_wash_service/service/cleaning/obj_service_pistole.h"
+#include "minigames/action_wash_service/service/puzzle/obj_pazl_p.h"
 #include "runtime/base/strings.h"
 #include "runtime/text/text.h"
+#include "runtime/world/queries.h"
 #include "shell/kit/support/maths.h"
 
 namespace corvantis {
@@ -31,6 +36,24 @@ void obj_anim::on_key_press(Key key) {
 
 void obj_anim::on_step() {
     if (!perent) destroy();
+    keep_drawing_order();
+}
+
+// Loose gears pass over a lid and placed ones lie under it; the bolt heads and the filler cap stay under it too. A puff
+// at the top of the engine never covers the blow-gun.
+void obj_anim::keep_drawing_order() {
+    for (const obj_service_pistole& gun : each<obj_service_pistole>()) {
+        if (position.y <= 100 && depth < gun.depth) depth = gun.depth;
+    }
+    for (obj_pazl_p& gear : each<obj_pazl_p>()) {
+        if (!gear.busy && gear.depth >= depth) gear.depth = depth - 1;
+        if (gear.busy && gear.depth <= depth) gear.depth = depth + 1;
+    }
+    const auto keep_under = [this](Instance& part) {
+        if (part.depth <= depth) part.depth = depth + 1;
+    };
+    for (obj_nut_hole& head : each<obj_nut_hole>()) keep_under(head);
+    for (obj_cap& cap : each<obj_cap>()) keep_under(cap);
 }
 
 void obj_anim::on_draw() {

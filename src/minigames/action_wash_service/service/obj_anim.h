@@ -24,6 +24,7 @@ private:
     void on_key_press(Key key) override;
     void on_step() override;
     void on_draw() override;
+    void keep_drawing_order();
 
     Ref<Instance> perent;
     bool dev_draw = false;

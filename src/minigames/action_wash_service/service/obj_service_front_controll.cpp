@@ -18,6 +18,7 @@
 #include "services/analytics/send_event.h"
 #include "shell/kit/display/obj_empty.h"
 #include "shell/kit/display/sprite_cache.h"
+#include "shell/kit/display/view.h"
 #include "shell/kit/sound/obj_fsnd.h"
 #include "shell/kit/stages/stage_tables.h"
 #include "shell/kit/state/globals.h"
@@ -35,6 +36,7 @@ void draw_developer_texts() {
     };
     write("h - go to main dev menu", {690, 50});
     write(cat("mause_x: ", mouse_position().x, " mouse_y:", mouse_position().y), {300, 50});
+    draw_rectangle({0, 0, view_x() + 320, 40}, colours::red);
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ void obj_service_front_controll::on_create() {
     MiniGame::on_create();
     report_level("enter");
     build_engine_bay();
-    start_task();
+    start_task(*task_named(instrument_type.front()));
     set_alarm(banner, wash_room_banner_delay);
 }
 
@@ -54,7 +56,7 @@ void obj_service_front_controll::build_engine_bay() const {
     create<obj_nut_hole>({258, 175});
     for (obj_nut_hole& hole : each<obj_nut_hole>()) hole.tighten();
     create_at_depth<obj_cap>({485, 307}, 0);
-    create_at_depth<obj_stolbik>({487, 305}, 0, task() == ServiceTask::Canister ? "empty" : "full");
+    create_at_depth<obj_stolbik>({487, 305}, 0, instrument_type.front() == "Canister" ? "empty" : "full");
 }
 
 bool obj_service_front_controll::chek_tutor() const { return !setting().flag(task_row(task()).tutorial); }
@@ -63,19 +65,22 @@ void obj_service_front_controll::save_tutorial() const {
     if (chek_tutor()) setting().set_and_save(task_row(task()).tutorial, 1);
 }
 
-void obj_service_front_controll::start_task() {
+void obj_service_front_controll::start_task(ServiceTask next) {
+    running = next;
+    if (next == ServiceTask::Pazl_g || next == ServiceTask::Pazl_p) var_ev_pazl = next;
     active = chek_tutor();
     praised = false;
-    corner = task_row(task()).corner;
-    task_row(task()).set_up();
+    corner = task_row(next).corner;
+    task_row(next).set_up();
 }
 
 void obj_service_front_controll::task_done() {
     if (instrument_type.size() == 1) return set_alarm(praise, seconds(1));
 
-    instrument_type.erase(instrument_type.begin());
+    instrument_type = {instrument_type[1]};
     destroy_all<TaskPart>();
-    start_task();
+    const auto next = task_named(instrument_type.front());
+    if (next && task_row(*next).starts_after_another) start_task(*next);
 }
 
 void obj_service_front_controll::clear_tools() {
@@ -87,10 +92,12 @@ void obj_service_front_controll::clear_tools() {
     cancel_alarm(praise);
 }
 
-void obj_service_front_controll::try_task(ServiceTask task) {
+void obj_service_front_controll::try_task(std::vector<std::string> list, std::optional<ServiceTask> found) {
     clear_tools();
-    instrument_type = {task};
-    start_task();
+    instrument_type = std::move(list);
+    if (found) return start_task(*found);
+
+    set_alarm(praise, seconds(1));
 }
 
 void obj_service_front_controll::on_alarm(int alarm) {
@@ -131,6 +138,7 @@ void obj_service_front_controll::on_room_start() {
 }
 
 void obj_service_front_controll::on_draw() {
+    if (on_desktop()) draw_developer_texts();
     if (corner == ToolCorner::none) return;
 
     const bool left = corner == ToolCorner::left;
@@ -145,15 +153,12 @@ void obj_service_front_controll::on_draw() {
     draw_sprite(tray, 0, centre + Vec2{inward, -1} * 120);
 }
 
-void obj_service_front_controll::on_draw_end() {
-    draw_banner_placeholder();
-    if (on_desktop()) draw_developer_texts();
-}
+void obj_service_front_controll::on_draw_end() { draw_banner_placeholder(); }
 
 obj_service_front_controll& service() { return *first<obj_service_front_controll>(); }
 
 bool build_service_bay() {
-    std::vector<ServiceTask> tasks = stage_tasks();
+    std::vector<std::string> tasks = stage_tasks();
     if (tasks.empty()) return false;
 
     background().position.y = room_centre().y;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,12 +15,12 @@ namespace corvantis {
 // (service_hints.cpp), praises the child and ends the stage.
 class obj_service_front_controll : public MiniGame, public WashRoomGame, public HintWatcher {
 public:
-    explicit obj_service_front_controll(std::vector<ServiceTask> tasks)
+    explicit obj_service_front_controll(std::vector<std::string> tasks)
         : MiniGame(hint), instrument_type(std::move(tasks)) {}
 
     std::string_view game_name() const override { return "service"; }
 
-    ServiceTask task() const { return instrument_type.front(); }
+    ServiceTask task() const { return running; }
     bool chek_tutor() const;  // the task has never been finished
     bool demonstration_due() const { return active; }
 
@@ -37,8 +38,12 @@ public:
 
     // For the developers' menu.
     void clear_tools();
-    void try_task(ServiceTask task);
+    // `list` as a button wrote it, and the task that the button's start finds in it; without one, only the praise
+    // comes.
+    void try_task(std::vector<std::string> list, std::optional<ServiceTask> found);
     bool never_ends = false;
+
+    std::optional<ServiceTask> var_ev_pazl;  // the pieces of the gears or pistons task, by which it is reported
 
     ToolCorner corner = ToolCorner::none;
 
@@ -56,7 +61,7 @@ private:
     void on_draw_end() override;
 
     void build_engine_bay() const;
-    void start_task();
+    void start_task(ServiceTask next);
     void speak_praise();
     void end_service();
 
@@ -67,7 +72,8 @@ private:
     void announce_task();
     std::string hint_phrase() const;
 
-    std::vector<ServiceTask> instrument_type;  // the current task, and the one after it
+    std::vector<std::string> instrument_type;  // the names of the current task and of those after it
+    ServiceTask running{};                     // the task whose tools are out
     bool praised = false;
     bool stop_snd = false;  // the service has ended
 

@@ -14,6 +14,7 @@ namespace corvantis {
 namespace {
 
 bool child_is_busy() { return exists<ServiceTool>(&ServiceTool::occupied); }
+bool phrase_would_disturb() { return exists<ServiceTool>(&ServiceTool::holds_up_phrase); }
 
 // None while a lid is still opening or already closing.
 std::vector<Ref<ServiceTool>> waiting_tools() {
@@ -64,7 +65,7 @@ void obj_service_front_controll::on_hint_timer() {
     if (!std::exchange(call_helper, true)) {
         say_smth = false;
         if (something_to_do) snd_lfplay(help_phrase(task()));
-    } else if (something_to_do && !child_is_busy()) {
+    } else if (something_to_do && !phrase_would_disturb()) {
         say_smth = false;
         snd_lfplay(hint_phrase(), then_show_hint());
     }

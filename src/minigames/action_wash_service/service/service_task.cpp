@@ -27,8 +27,8 @@ constexpr TaskRow task_rows[] = {
     {"Pazl_p", "tutor_service_pazl_p", "piston", right, set_up_pistons, false, 15},
     {"Provoda", "tutor_service_provoda", "connect", none, set_up_wires},
     {"Pistole", "tutor_service_air", "clean_dirt", right, set_up_engine_dirt},
-    {"Maslo", "tutor_service_cleaner", "clean_oil", left, set_up_oil_spots, true},
-    {"Gaikovert", "tutor_service_bolts", "bolts", left, set_up_bolts},
+    {"Maslo", "tutor_service_cleaner", "clean_oil", left, set_up_oil_spots, true, 10, false},
+    {"Gaikovert", "tutor_service_bolts", "bolts", left, set_up_bolts, false, 10, false},
 };
 
 }  // namespace
@@ -41,10 +41,10 @@ std::optional<ServiceTask> task_named(std::string_view name) {
     return static_cast<ServiceTask>(row - task_rows);
 }
 
-std::vector<ServiceTask> stage_tasks() {
-    std::vector<ServiceTask> tasks;
+std::vector<std::string> stage_tasks() {
+    std::vector<std::string> tasks;
     for (const std::string_view name : get_work_stage(short_key(get_name_ts()), global().cur_chapter)) {
-        if (const auto task = task_named(name)) tasks.push_back(*task);
+        if (task_named(name)) tasks.emplace_back(name);
     }
     return tasks;
 }

@@ -25,16 +25,17 @@ struct TaskRow {
     std::string_view tutorial;  // its flag in the settings
     std::string_view topic;     // the word in the names of its phrases
     ToolCorner corner;
-    void (*set_up)();      // creates its tools and parts
-    bool greets = false;   // once it is known, it opens with a greeting
-    int first_delay = 10;  // frames before its demonstration is announced
+    void (*set_up)();                  // creates its tools and parts
+    bool greets = false;               // once it is known, it opens with a greeting
+    int first_delay = 10;              // frames before its demonstration is announced
+    bool starts_after_another = true;  // as the second of a list; the rag and the nut runner do not
 };
 
 const TaskRow& task_row(ServiceTask task);
 std::optional<ServiceTask> task_named(std::string_view name);
 
-// The tasks of the current stage, in order; none if its vehicle is not serviced.
-std::vector<ServiceTask> stage_tasks();
+// The names of the current stage's tasks, in order; none if its vehicle is not serviced.
+std::vector<std::string> stage_tasks();
 
 // One phrase of the task's set, at random.
 std::string demonstration_phrase(ServiceTask task);

@@ -25,6 +25,12 @@ void ServiceTool::keep_within_reach() {
     keep_off_banner(*this, service_banner());
 }
 
+Rect with_left_slack(Rect box) {
+    constexpr double slack = 150;
+    if (box.left >= view_x() - slack) box.left = std::max(box.left, view_x());
+    return box;
+}
+
 Vec2 service_banner() { return banner_by_density() - Vec2{0, 30}; }
 
 Sprite service_picture(std::string_view name, std::string_view cache_name) {

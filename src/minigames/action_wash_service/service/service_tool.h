@@ -17,6 +17,8 @@ class ServiceTool : public HintItem, public HintWatcher, public TaskPart {
 public:
     // Hints wait while any tool is occupied.
     virtual bool occupied() const { return md || busy; }
+    // A phrase waits only for some of them: one may be spoken while a piston is held, though no hand comes.
+    virtual bool holds_up_phrase() const { return occupied(); }
     virtual void give_hint(HintMode mode) = 0;
 
     // The ride with the service's own hand.
@@ -37,6 +39,9 @@ protected:
     // For the end step. These tools may leave the view at the top, and keep out of both banner corners.
     void keep_within_reach();
 };
+
+// The tool's box as keep_in_view() should see it when the tool may stand up to 150 px beyond the view's left edge.
+Rect with_left_slack(Rect box);
 
 // The service's banner rectangle is lower than the other games'.
 Vec2 service_banner();

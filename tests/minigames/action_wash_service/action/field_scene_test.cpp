@@ -69,6 +69,16 @@ TEST(FieldScene, FirstRunMakesTheFirstTapItselfEvenAfterAPause) {
     EXPECT_TRUE(setting().flag("tutor_action"));
 }
 
+// The hand's tap holds its press as a finger does, so the child's next press, made before any release, is no
+// second count.
+TEST(FieldScene, AFirstRunCountsAsManyTapsAsTheChildMade) {
+    TestGame game{at_stage(0, 0, rm_action_lvl)};
+    game.run_until([] { return playing("action_2"); });
+    tap_at_next_idle(game);
+    game.run_until_room(rm_wash);
+    EXPECT_EQ(std::ranges::count(game.actions(), "total_tap total 1"), 2);
+}
+
 TEST(FieldScene, HintsAlternateAndThePauseButtonIsNoTap) {
     TestGame game{at_stage(0, 0, rm_action_lvl), veteran};
     wait_for_idle(game);

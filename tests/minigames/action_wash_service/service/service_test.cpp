@@ -6,6 +6,9 @@
 #include "harness/test_game.h"
 #include "minigames/action_wash_service/service/antifreeze/obj_maslenka_front.h"
 #include "minigames/action_wash_service/service/antifreeze/obj_stolbik.h"
+#include "minigames/action_wash_service/service/bolts/obj_gaikovert_down.h"
+#include "minigames/action_wash_service/service/bolts/obj_nut_hole.h"
+#include "minigames/action_wash_service/service/bolts/obj_screw.h"
 #include "minigames/action_wash_service/service/cleaning/obj_maslo.h"
 #include "minigames/action_wash_service/service/cleaning/obj_service_cleaner.h"
 #include "minigames/action_wash_service/service/cleaning/obj_service_pistole.h"
@@ -21,15 +24,18 @@
 #include "minigames/action_wash_service/service/service_tool.h"
 #include "minigames/action_wash_service/service/wires/obj_amobus_hose.h"
 #include "minigames/action_wash_service/service/wires/obj_amobus_wire.h"
+#include "minigames/common/held_tools.h"
 #include "minigames/common/obj_hose_wash.h"
 #include "playtest/child.h"
 #include "runtime/base/strings.h"
 #include "runtime/graphics/graphics.h"
 #include "runtime/world/queries.h"
+#include "shell/kit/display/obj_empty.h"
 #include "shell/kit/display/obj_swap_room.h"
 #include "shell/kit/display/sprite_cache.h"
 #include "shell/kit/sound/obj_fsnd.h"
 #include "shell/kit/state/settings.h"
+#include "shell/screens/pause/obj_PauseBtn.h"
 #include "shell/screens/stage_end/obj_win_end.h"
 
 namespace corvantis {
@@ -55,7 +61,7 @@ bool finish(TestGame& game, Style style = Style::eager) {
 // As the developers' menu does it.
 void switch_to(TestGame& game, ServiceTask task) {
     game.run_until([] { return !exists<obj_swap_room>(); });
-    service().try_task(task);
+    service().try_task({std::string{task_row(task).name}}, task);
     game.events.clear();
 }
 
@@ -98,12 +104,14 @@ TEST(Service, ClearingTheToolsFinishesNothingAndLeavesNothing) {
         SCOPED_TRACE(task_row(task).name);
         TestGame game{at_pistons, sound_off};
         switch_to(game, task);
+        const int pictures = count<obj_empty>();
         game.wait_for<Hint>();
         game.step(17);
         service().clear_tools();
         game.step(seconds(15));
 
         EXPECT_FALSE(exists<TaskPart>() || exists<Hint>() || exists<obj_hose_wash>() || stage_complete());
+        EXPECT_EQ(count<obj_empty>(), pictures);
         EXPECT_FALSE(setting().flag(task_row(task).tutorial));
         EXPECT_THAT(game.actions(), Not(Contains(StartsWith("end_"))));
     }
@@ -168,11 +176,31 @@ TEST(ServiceHints, AKnownTaskIsGreetedAndAnnouncedAndThenHandsAndPhrasesTakeTurn
     EXPECT_FALSE(exists<Hint>());
 }
 
-TEST(ServiceHints, NoneComesWhileAPistonIsHeld) {
+TEST(ServiceHints, WhileAPistonIsHeldThePhrasesGoOnButNoHandComes) {
     TestGame game{at_pistons, veteran};
     game.finger_down(waiting<obj_porshen>(game)->position);
+    const std::size_t spoken = game.phrases().size();
+    bool hand = false;
+    for (int frame = 0; frame < seconds(30); ++frame) {
+        game.step();
+        hand = hand || exists<Hint>();
+    }
+    EXPECT_GT(game.phrases().size(), spoken);
+    EXPECT_FALSE(hand);
+}
+
+// As if the child had blown all the dirt off without going far enough left to blow the litter away.
+TEST(ServiceHints, NoneComesForTheBlowGunOnceTheDirtIsGone) {
+    TestGame game{at_pistons, veteran};
+    switch_to(game, Pistole);
+    game.wait_for<service_help>();
+    game.run_until([] { return !exists<service_help>(); });
+    destroy_all<obj_maslo>();
+    const std::size_t spoken = game.phrases().size();
     game.step(seconds(20));
-    EXPECT_EQ(game.phrases().size(), 1U);
+
+    EXPECT_EQ(game.phrases().size(), spoken);
+    EXPECT_FALSE(exists<Hint>());
 }
 
 TEST(Antifreeze, PoursOnlyWithinReachAndAfterTheDemonstrationWaitsOnTheEngine) {
@@ -211,6 +239,49 @@ TEST(Gears, AGearShrinksInTheHandAndGoesHomeFromShortOfItsSlot) {
     EXPECT_EQ(gear->scale.x, 1);
     EXPECT_LT(distance(gear->position, right_tool_home), 1);
     EXPECT_THAT(game.actions(), ElementsAre("enter", "start_match_gears", "start_match_gears fail_green_0"));
+}
+
+TEST(Gears, TheLidKeepsLooseGearsOverItAndPlacedGearsAndTheBoltHeadsUnderIt) {
+    TestGame game{at_gears, veteran};
+    const auto loose = waiting<obj_pazl_p>(game);
+    const auto placed = game.find<obj_pazl_p>([](const obj_pazl_p& gear) { return gear.busy; });
+    const auto head = game.find<obj_nut_hole>();
+    const auto lid = game.find<obj_anim>();
+    loose->depth = lid->depth + 50;
+    placed->depth = lid->depth - 50;
+    head->depth = lid->depth - 50;
+    game.step();
+
+    EXPECT_EQ(loose->depth, lid->depth - 1);
+    EXPECT_EQ(placed->depth, lid->depth + 1);
+    EXPECT_EQ(head->depth, lid->depth + 1);
+}
+
+// 60 below the button's middle, a held tool is put 30 below the button's bottom edge when it is within 100 of the
+// button, 100 included.
+TEST(Service, AToolWithinAHundredOfThePauseButtonKeepsBelowIt) {
+    TestGame game{at_pistons, veteran};
+    const auto piston = waiting<obj_porshen>(game);
+    const auto button = game.find<obj_PauseBtn>();
+    for (const auto& [left, pushed] : {std::pair{80.0, true}, std::pair{81.0, false}}) {
+        const Vec2 beside = button->position + Vec2{-left, 60};
+        piston->position = beside;
+        keep_off_pause_button(*piston);
+        EXPECT_EQ(piston->position.y, pushed ? button->box().bottom + 30 : beside.y) << left;
+    }
+}
+
+TEST(Bolts, TheDevelopersKeyEndsTheTaskEvenWhileABoltIsBeingScrewedIn) {
+    TestGame game{at_pistons, veteran, on_platform(Platform::desktop)};
+    switch_to(game, Gaikovert);
+    const auto runner = waiting<obj_gaikovert_down>(game);
+    game.drag(runner->position, game.find<obj_screw>()->position);
+    ASSERT_TRUE(runner->busy);
+    game.hit_key(Key::keypad_7);
+    game.run_until([&] { return !runner; }, seconds(10));
+
+    EXPECT_THAT(game.actions(), Contains("end_screw"));
+    EXPECT_THAT(game.actions(), Not(Contains("start_screw start_2")));
 }
 
 TEST(Wires, APlugFitsOnlyItsOwnSocket) {

@@ -47,10 +47,7 @@ void obj_gaikovert_down::give_hint(HintMode mode) {
 }
 
 void obj_gaikovert_down::on_key_press(Key key) {
-    if (key != Key::keypad_7 || busy) return;
-
-    screw_counter = bolts;
-    corvantis::destroy(bolt);
+    if (key == Key::keypad_7) screw_counter = bolts;
 }
 
 void obj_gaikovert_down::on_press() {

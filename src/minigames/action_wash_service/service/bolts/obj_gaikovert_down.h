@@ -25,7 +25,8 @@ private:
     void on_end_step() override;
     void on_draw() override;
 
-    bool all_tight() const { return screw_counter == bolts; }
+    // The developers' key may count them all while one is still being screwed in.
+    bool all_tight() const { return screw_counter >= bolts; }
     Vec2 bolt_place() const { return get_screw_pos().at(screw_counter); }
     void rest();
     void engage_if_near();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "minigames/action_wash_service/service/cleaning/obj_maslo.h"
+#include "minigames/action_wash_service/service/cleaning/spot_places.h"
 #include "minigames/action_wash_service/service/obj_service_front_controll.h"
 #include "minigames/action_wash_service/service/service_help.h"
 #include "minigames/action_wash_service/service/service_task.h"
@@ -19,7 +20,7 @@
 namespace corvantis {
 namespace {
 
-constexpr Vec2 get_maslo_poz[] = {{650, 420}, {615, 185}, {75, 220}};
+constexpr int oil_spots = 3;
 constexpr Vec2 wiping_zigzag[] = {{0, 0}, {0, 40}, {-30, 40}, {-60, 0}, {60, 0}, {0, -60}, {0, 0}};
 constexpr double bottom_slack = 50;
 
@@ -135,10 +136,10 @@ void set_up_oil_spots() {
     // Every look is at hand before the first spot appears, though a spot only ever takes one of the first three.
     for (int look = 1; look <= 4; ++look) service_picture(cat("spot_", look), cat("spr_spot_", look));
     const auto rag = create<obj_service_cleaner>(left_tool_home);
-    for (int i = service().chek_tutor() ? 1 : 0; i < std::ssize(get_maslo_poz); ++i) {
+    for (int i = service().chek_tutor() ? 1 : 0; i < oil_spots; ++i) {
         const int look = random_int(1, 3);
         const Sprite picture = service_picture(cat("spot_", look), cat("spr_spot_", look));
-        create<obj_maslo>(get_maslo_poz[i], obj_maslo::Kind::oil, i, rag, picture, look == 1 ? 1 : 0.5);
+        create<obj_maslo>(get_maslo_poz(i), obj_maslo::Kind::oil, i, rag, picture, look == 1 ? 1 : 0.5);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "minigames/action_wash_service/service/cleaning/obj_maslo.h"
+#include "minigames/action_wash_service/service/cleaning/spot_places.h"
 #include "minigames/action_wash_service/service/obj_service_front_controll.h"
 #include "minigames/action_wash_service/service/service_help.h"
 #include "minigames/action_wash_service/service/service_tool.h"
@@ -17,7 +18,7 @@
 namespace corvantis {
 namespace {
 
-constexpr Vec2 get_dirt_poz[] = {{428, 221}, {315, 446}, {195, 190}, {588, 150}};
+constexpr int dirt_spots = 4;
 constexpr Vec2 hose_end{1024, 1024};
 constexpr double gun_scale = 0.3;
 
@@ -60,7 +61,8 @@ void obj_service_pistole::on_user_event(int event) {
     (event == obj_anim::action_1_ended ? far_litter : near_litter).puff->destroy();
 }
 
-bool obj_service_pistole::occupied() const { return md || busy || alarm_running(leave); }
+// Once the dirt is gone there is nothing left to show, though the gun may not yet have blown the litter away.
+bool obj_service_pistole::occupied() const { return md || busy || alarm_running(leave) || !exists<obj_maslo>(); }
 
 void obj_service_pistole::give_hint(HintMode mode) { create<service_help>(position, *this, Vec2{-400, -150}, mode); }
 
@@ -109,7 +111,7 @@ void obj_service_pistole::on_step() {
 
 void obj_service_pistole::on_end_step() {
     if (md) {
-        keep_in_view(*this, bounds_of(sprite().bounds()));
+        keep_in_view(*this, with_left_slack(bounds_of(sprite().bounds())));
         if (adverts().banner_on_display()) keep_off_banner(*this, banner_by_service());
         keep_off_pause_button(*this);
     }
@@ -140,9 +142,9 @@ void obj_service_pistole::on_draw() {
 
 void set_up_engine_dirt() {
     const auto gun = create<obj_service_pistole>(right_tool_home);
-    for (int i = 0; i < std::ssize(get_dirt_poz); ++i) {
+    for (int i = 0; i < dirt_spots; ++i) {
         const Sprite picture = service_picture(cat("dirt_", i + 1), cat("dirt_spr_", i + 1));
-        create<obj_maslo>(get_dirt_poz[i], obj_maslo::Kind::dirt, i, gun, picture, 1);
+        create<obj_maslo>(get_dirt_poz(i), obj_maslo::Kind::dirt, i, gun, picture, 1);
     }
     gun->strew_litter();
 }

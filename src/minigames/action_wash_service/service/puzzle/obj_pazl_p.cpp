@@ -19,7 +19,6 @@ constexpr double degrees_a_frame = 0.5;
 
 void obj_pazl_p::on_step() {
     if (!exists<obj_pazl_el>()) angle += degrees_a_frame * static_cast<int>(angl_d);
-    if (busy) depth = std::max(depth, lid_depth + 1);
     EnginePiece::on_step();
 }
 
@@ -51,18 +50,21 @@ void obj_pazl_p::let_go() {
 }
 
 void set_up_gears() {
-    const auto referee = create<obj_svarka>({}, "match_gears", [] {
+    const auto referee = create<obj_svarka>(obj_svarka::place, [] {
         draw_sprite(service_picture("box_2", "box_gear_bottom"), 0, {{350, 443}, {0.5, 0.5}});
     });
     referee->open_lid({532, 290}, lid_depth, service_skeleton("lid_3", "anim_lid_3"));
 
-    for (const Vec2 place : {Vec2{283, 406}, Vec2{384, 473}}) {
+    // The fixed gear comes between its two slots, so the second slot's outline lies over its teeth.
+    const auto add_slot = [](Vec2 place) {
         create<obj_pazl_el>(place, service_picture("cogwheel_notch_1", "gear_gren_bg"), 0.8);
-    }
+    };
+    add_slot({283, 406});
     const auto fixed =
         create<obj_pazl_p>({310, 475}, service_picture("cogwheel_2", "gear_gren_2"), obj_pazl_p::clockwise);
     fixed->set_scale(0.7);
     fixed->fix();
+    add_slot({384, 473});
 
     for (const bool offered : {true, false}) {
         create<obj_pazl_p>(obj_svarka::supply, service_picture("cogwheel_1", "gear_gren"), obj_pazl_p::anticlockwise)

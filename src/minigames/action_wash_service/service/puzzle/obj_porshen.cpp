@@ -21,7 +21,6 @@ namespace {
 
 // Wider than the slim piston, for a child's finger.
 constexpr Rect grip = Rect::around({}, {100, 130});
-constexpr double left_slack = 150;
 
 struct Crank {
     Vec2 place;
@@ -55,9 +54,7 @@ void obj_porshen::on_taken(const obj_help_drag& hand) {
 void obj_porshen::on_end_step() {
     if (!md) return;
 
-    Rect kept = box();
-    if (kept.left >= view_x() - left_slack) kept.left = std::max(kept.left, view_x());
-    keep_in_view(*this, kept);
+    keep_in_view(*this, with_left_slack(box()));
     if (adverts().banner_on_display()) keep_off_banner(*this, service_banner());
     keep_off_pause_button(*this);
 }
@@ -92,7 +89,7 @@ void obj_porshen::start_pumping() {
 }
 
 void set_up_pistons() {
-    const auto referee = create<obj_svarka>({}, "match_plungers", draw_crankcase);
+    const auto referee = create<obj_svarka>(obj_svarka::place, draw_crankcase);
     referee->open_lid({513, 285}, -850, piston_skeleton("krishka_1", "anim_lid_1"));
 
     create<obj_porshen>({425, 235}, obj_porshen::fixed)->fix();

@@ -14,6 +14,8 @@ public:
 
     void start_pumping();
 
+    bool holds_up_phrase() const override { return false; }
+
     void on_taken(const obj_help_drag& hand) override;
 
 private:

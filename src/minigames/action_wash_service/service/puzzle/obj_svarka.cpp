@@ -4,6 +4,7 @@
 #include "minigames/action_wash_service/service/puzzle/engine_piece.h"
 #include "minigames/action_wash_service/service/puzzle/obj_pazl_el.h"
 #include "minigames/action_wash_service/service/puzzle/obj_porshen.h"
+#include "minigames/action_wash_service/service/service_task.h"
 #include "runtime/world/queries.h"
 
 namespace corvantis {
@@ -31,7 +32,7 @@ void obj_svarka::on_user_event(int event) {
     if (event != obj_anim::action_2_ended) return;
 
     service().save_tutorial();
-    report_task_end(reported_as, help_cnt);
+    report_task_end(service().var_ev_pazl == ServiceTask::Pazl_g ? "match_gears" : "match_plungers", help_cnt);
     destroy_all<EnginePiece>();
     visible = false;
     service().task_done();

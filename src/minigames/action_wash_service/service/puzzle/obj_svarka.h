@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "minigames/action_wash_service/service/obj_anim.h"
 #include "minigames/action_wash_service/service/service_tool.h"
 #include "runtime/world/instance.h"
@@ -15,8 +13,10 @@ class obj_svarka : public Instance, public HintWatcher, public TaskPart {
 public:
     // Where the loose pieces come from.
     static constexpr Vec2 supply{1124, 675};
+    // It is seen nowhere: what it draws has places of its own.
+    static constexpr Vec2 place{-200, 287.5};
 
-    obj_svarka(std::string_view reported_as, void (*draw_box)()) : reported_as(reported_as), draw_box(draw_box) {}
+    explicit obj_svarka(void (*draw_box)()) : draw_box(draw_box) {}
 
     void open_lid(Vec2 place, double lid_depth, const Sprite& picture);
     void piece_arrived();
@@ -32,7 +32,6 @@ private:
     void on_draw() override { draw_box(); }
     void on_hint_started(obj_help_drag&) override { ++help_cnt; }
 
-    std::string_view reported_as;
     void (*draw_box)();
     Ref<obj_anim> lid;
     int help_cnt = 0;

@@ -21,6 +21,7 @@ constexpr std::array<double, 3> rows{288, 158, 418};
 
 void obj_amobus_controller::on_create() {
     depth = -100;
+    frame = create_obj_sprite("wire_con_bg2", "game_service/wires/frame.png", board, -999999);
 
     std::array poradok{blue_wire, yellow_wire, red_wire};
     std::array sockets = rows;
@@ -30,6 +31,8 @@ void obj_amobus_controller::on_create() {
         create<obj_amobus_wire>({300, rows[i]}, poradok[i], Vec2{756, sockets[i]});
     service().introduce_task();
 }
+
+void obj_amobus_controller::on_destroy() { corvantis::destroy(frame); }
 
 void obj_amobus_controller::plug_connected() {
     snd(Sound::wire_connected);

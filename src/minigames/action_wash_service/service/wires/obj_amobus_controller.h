@@ -2,6 +2,7 @@
 
 #include "minigames/action_wash_service/service/service_tool.h"
 #include "runtime/world/instance.h"
+#include "shell/kit/display/obj_empty.h"
 
 namespace corvantis {
 
@@ -14,9 +15,12 @@ private:
     enum Alarm { task_end };
 
     void on_create() override;
+    void on_destroy() override;
     void on_alarm(int alarm) override;
     void on_draw() override;
     void on_draw_end() override;
+
+    Ref<obj_empty> frame;  // in front of the cables, behind the plugs
 };
 
 }  // namespace corvantis
