@@ -46,10 +46,12 @@ PartPresenter::PartPresenter([[maybe_unused]] SDL_Window* window) {
 #endif
 }
 
-void PartPresenter::show(const Rect& part, int height) const {
+void PartPresenter::show(std::span<const Rect> parts, int height) const {
     // GLX counts rows from the bottom.
-    copy_part(display, x_window, static_cast<int>(part.left), static_cast<int>(height - part.bottom),
-              static_cast<int>(part.width()), static_cast<int>(part.height()));
+    for (const Rect& part : parts) {
+        copy_part(display, x_window, static_cast<int>(part.left), static_cast<int>(height - part.bottom),
+                  static_cast<int>(part.width()), static_cast<int>(part.height()));
+    }
 }
 
 }  // namespace corvantis

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "runtime/base/geometry.h"
 
 struct SDL_Window;
@@ -16,8 +18,8 @@ public:
     explicit PartPresenter(SDL_Window* window);
 
     bool available() const { return copy_part != nullptr; }
-    // `part` is in pixels from the top-left corner of a window `height` pixels tall.
-    void show(const Rect& part, int height) const;
+    // The parts are in pixels from the top-left corner of a window `height` pixels tall.
+    void show(std::span<const Rect> parts, int height) const;
 
 private:
     using CopyPart = void (*)(void* display, unsigned long window, int x, int y, int width, int height);

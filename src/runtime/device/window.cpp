@@ -123,8 +123,8 @@ void Window::set_icon(std::string_view png_path) {
 
 bool Window::shows_parts() const { return part_presenter && part_presenter->available(); }
 
-void Window::show_frame(const std::optional<Rect>& part) {
-    if (part && shows_parts()) return part_presenter->show(*part, static_cast<int>(size().y));
+void Window::show_frame(std::span<const Rect> parts) {
+    if (!parts.empty() && shows_parts()) return part_presenter->show(parts, static_cast<int>(size().y));
     SDL_GL_SwapWindow(window);
 }
 

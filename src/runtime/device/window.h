@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,8 +37,8 @@ public:
     void set_icon(std::string_view png_path);
     // Whether show_frame() can show a part of the back buffer alone.
     bool shows_parts() const;
-    // The whole back buffer, or only `part` of it (in pixels from the top-left corner) when shows_parts().
-    void show_frame(const std::optional<Rect>& part = std::nullopt);
+    // The whole back buffer, or only these parts of it (in pixels from the top-left corner) when shows_parts().
+    void show_frame(std::span<const Rect> parts = {});
 
 private:
     [[noreturn]] void fail(std::string_view what);

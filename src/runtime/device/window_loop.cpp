@@ -33,7 +33,7 @@ public:
             for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
             catch_up();
             // A screen that stands still costs nothing to show; on a tablet that is battery.
-            if (graphics().render()) window.show_frame(graphics().drawn_part());
+            if (graphics().render()) window.show_frame(graphics().drawn_parts());
             std::this_thread::sleep_until(next_frame);
         }
     }
