@@ -40,16 +40,37 @@ PartPresenter::PartPresenter([[maybe_unused]] SDL_Window* window) {
     const char* names = extensions(info.info.x11.display, DefaultScreen(info.info.x11.display));
     if (!names || !names_word(names, "GLX_MESA_copy_sub_buffer")) return;
 
+    query_drawable = gl_function<QueryDrawable>("glXQueryDrawable");
+    if (!query_drawable) return;
     copy_part = gl_function<CopyPart>("glXCopySubBufferMESA");
     display = info.info.x11.display;
     x_window = info.info.x11.window;
 #endif
 }
 
-void PartPresenter::show(const Rect& part, int height) const {
-    // GLX counts rows from the bottom.
-    copy_part(display, x_window, static_cast<int>(part.left), static_cast<int>(height - part.bottom),
-              static_cast<int>(part.width()), static_cast<int>(part.height()));
+PixelSize PartPresenter::size() const {
+    constexpr int glx_width = 0x801D;
+    constexpr int glx_height = 0x801E;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    query_drawable(display, x_window, glx_width, &width);
+    query_drawable(display, x_window, glx_height, &height);
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+bool PartPresenter::show(std::span<const Rect> parts, PixelSize drawn_at) const {
+    // The back buffer takes the window's size as the picture is drawn; a part beyond it is refused by the display,
+    // which ends the game.
+    if (size() != drawn_at) return false;
+    const Rect window{0, 0, 1.0 * drawn_at.width, 1.0 * drawn_at.height};
+    for (const Rect& drawn : parts) {
+        const Rect part = intersection(drawn, window);
+        if (part.empty()) continue;
+        // GLX counts rows from the bottom.
+        copy_part(display, x_window, static_cast<int>(part.left), static_cast<int>(window.bottom - part.bottom),
+                  static_cast<int>(part.width()), static_cast<int>(part.height()));
+    }
+    return true;
 }
 
 }  // namespace corvantis

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "runtime/base/geometry.h"
+#include "runtime/graphics/image.h"
 
 struct SDL_Window;
 
@@ -16,12 +19,19 @@ public:
     explicit PartPresenter(SDL_Window* window);
 
     bool available() const { return copy_part != nullptr; }
-    // `part` is in pixels from the top-left corner of a window `height` pixels tall.
-    void show(const Rect& part, int height) const;
+    // The size of the window as the display has it now, which is where the parts land. Without a window manager a
+    // window asked to go full screen keeps its size, and one may be resized before the game hears of it.
+    PixelSize size() const;
+    // The parts are in pixels from the top-left corner, of a picture drawn at `drawn_at`. Says false, and shows
+    // nothing, when the window no longer has that size: then the parts do not describe it, and the next picture
+    // must be drawn whole.
+    bool show(std::span<const Rect> parts, PixelSize drawn_at) const;
 
 private:
     using CopyPart = void (*)(void* display, unsigned long window, int x, int y, int width, int height);
+    using QueryDrawable = void (*)(void* display, unsigned long drawable, int attribute, unsigned int* value);
     CopyPart copy_part = nullptr;
+    QueryDrawable query_drawable = nullptr;
     void* display = nullptr;
     unsigned long x_window = 0;
 };

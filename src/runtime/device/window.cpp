@@ -91,16 +91,23 @@ void Window::close() {
 }
 
 Vec2 Window::size() const {
+    if (shows_parts()) {
+        const PixelSize size = part_presenter->size();
+        return {1.0 * size.width, 1.0 * size.height};
+    }
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
     return {static_cast<double>(width), static_cast<double>(height)};
 }
 
+// The mouse is placed in the window's points, as it has them.
 double Window::pixels_per_point() const {
+    int drawable_width = 0;
     int width = 0;
+    SDL_GL_GetDrawableSize(window, &drawable_width, nullptr);
     SDL_GetWindowSize(window, &width, nullptr);
-    return width > 0 ? size().x / width : 1;
+    return width > 0 ? 1.0 * drawable_width / width : 1;
 }
 
 double Window::dpi() const {
@@ -123,9 +130,10 @@ void Window::set_icon(std::string_view png_path) {
 
 bool Window::shows_parts() const { return part_presenter && part_presenter->available(); }
 
-void Window::show_frame(const std::optional<Rect>& part) {
-    if (part && shows_parts()) return part_presenter->show(*part, static_cast<int>(size().y));
+bool Window::show_frame(std::span<const Rect> parts, PixelSize drawn_at) {
+    if (!parts.empty() && shows_parts()) return part_presenter->show(parts, drawn_at);
     SDL_GL_SwapWindow(window);
+    return true;
 }
 
 std::string system_locale() {

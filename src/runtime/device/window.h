@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "runtime/base/geometry.h"
 #include "runtime/device/key.h"
+#include "runtime/graphics/image.h"
 
 struct SDL_Window;
 
@@ -36,8 +38,10 @@ public:
     void set_icon(std::string_view png_path);
     // Whether show_frame() can show a part of the back buffer alone.
     bool shows_parts() const;
-    // The whole back buffer, or only `part` of it (in pixels from the top-left corner) when shows_parts().
-    void show_frame(const std::optional<Rect>& part = std::nullopt);
+    // The whole back buffer, or only these parts of it (in pixels from the top-left corner of a picture drawn at
+    // `drawn_at`) when shows_parts(). Says false, and shows nothing, when the parts no longer fit the window: then
+    // the next picture must be drawn whole.
+    bool show_frame(std::span<const Rect> parts = {}, PixelSize drawn_at = {});
 
 private:
     [[noreturn]] void fail(std::string_view what);

@@ -41,6 +41,33 @@ Rect in_pixels(const Rect& drawn, const Rect& view, const Rect& area) {
             std::ceil(to.y + margin)};
 }
 
+// Each part drawn on its own goes once more through the frame's commands and hands the window one more picture: it
+// costs about as much as filling this many pixels more.
+constexpr double pixels_per_part = 64 * 64;
+// Beyond so many, the parts that are cheapest to join are joined.
+constexpr std::size_t most_parts = 8;
+
+double extra_cost_of_joining(const Rect& a, const Rect& b) {
+    return pixels_in(union_of(a, b)) - pixels_in(a) - pixels_in(b) - pixels_per_part;
+}
+
+bool cheaper_together(const Rect& a, const Rect& b) { return extra_cost_of_joining(a, b) <= 0; }
+
+void join_cheapest_pair(std::vector<Rect>& parts) {
+    std::size_t first = 0;
+    std::size_t second = 1;
+    for (std::size_t a = 0; a < parts.size(); ++a) {
+        for (std::size_t b = a + 1; b < parts.size(); ++b) {
+            if (extra_cost_of_joining(parts[a], parts[b]) < extra_cost_of_joining(parts[first], parts[second])) {
+                first = a;
+                second = b;
+            }
+        }
+    }
+    parts[first] = union_of(parts[first], parts[second]);
+    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(second));
+}
+
 }  // namespace
 
 Rect union_of(const Rect& a, const Rect& b) {
@@ -49,30 +76,55 @@ Rect union_of(const Rect& a, const Rect& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
-std::optional<Rect> changed_part(const DrawList& now, const DrawList& before, const Rect& area) {
+double pixels_in(const Rect& rect) { return rect.empty() ? 0 : rect.width() * rect.height(); }
+
+std::optional<std::vector<Rect>> changed_parts(const DrawList& now, const DrawList& before, const Rect& area) {
     if (now.background != before.background || now.commands.size() != before.commands.size()) return std::nullopt;
 
-    Rect changed;
+    std::vector<Rect> changed;
+    const auto add = [&](const std::optional<Rect>& drawn, const Rect& view) {
+        if (!drawn) return;
+        const Rect part = intersection(in_pixels(*drawn, view, area), area);
+        if (!part.empty()) changed.push_back(part);
+    };
     for (std::size_t index = 0; index < now.commands.size(); ++index) {
         const Command& mine = now.commands[index];
         const Command& old = before.commands[index];
-        const auto add = [&](const std::optional<Rect>& drawn_now, const std::optional<Rect>& drawn_before) {
-            if (drawn_now) changed = union_of(changed, in_pixels(*drawn_now, mine.state.view, area));
-            if (drawn_before) changed = union_of(changed, in_pixels(*drawn_before, old.state.view, area));
-        };
         const bool same_kind = mine.state == old.state && mine.texture == old.texture && mine.curve == old.curve &&
                                mine.count == old.count;
         if (!same_kind) {
-            add(bounds_of(now, mine), bounds_of(before, old));
+            add(bounds_of(now, mine), mine.state.view);
+            add(bounds_of(before, old), old.state.view);
             continue;
         }
         for (std::size_t patch = 0; patch < mine.count; ++patch) {
             const Patch& drawn_now = now.patches[mine.first + patch];
             const Patch& drawn_before = before.patches[old.first + patch];
-            if (drawn_now != drawn_before) add(drawn_bounds(mine, drawn_now), drawn_bounds(old, drawn_before));
+            if (drawn_now == drawn_before) continue;
+            add(drawn_bounds(mine, drawn_now), mine.state.view);
+            add(drawn_bounds(old, drawn_before), old.state.view);
         }
     }
-    return intersection(changed, area);
+    return changed;
+}
+
+std::vector<Rect> joined(const std::vector<Rect>& parts) {
+    std::vector<Rect> kept;
+    for (Rect part : parts) {
+        // A part that grows by joining one may now be worth joining with another that it passed by.
+        for (auto other = kept.begin(); other != kept.end();) {
+            if (!cheaper_together(*other, part)) {
+                ++other;
+                continue;
+            }
+            part = union_of(*other, part);
+            kept.erase(other);
+            other = kept.begin();
+        }
+        kept.push_back(part);
+    }
+    while (kept.size() > most_parts) join_cheapest_pair(kept);
+    return kept;
 }
 
 }  // namespace corvantis

@@ -1,6 +1,7 @@
 #include "runtime/graphics/graphics.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "runtime/graphics/changed_part.h"
@@ -45,28 +46,36 @@ bool same_picture(const Frame& frame, const ShownFrame& shown, PixelSize window,
            frame.post_draw == before.post_draw && frame.gui == before.gui;
 }
 
-// Where the window's picture changes, when that is a small part of it, like a button that breathes: then only that part
-// is drawn again. A software renderer pays by the pixel.
-std::optional<Rect> small_change(const Frame& frame, const ShownFrame& shown, PixelSize window,
-                                 const Rect& presented_area) {
+// Where the window's picture changes, when that is a small part of it, like a button that breathes and a badge that
+// twinkles: then only those parts are drawn again. A software renderer pays by the pixel.
+std::optional<std::vector<Rect>> small_change(const Frame& frame, const ShownFrame& shown, PixelSize window,
+                                              const Rect& presented_area) {
     const Frame& before = shown.frame;
     if (!frame.room || !before.room || frame.presented != before.presented || window != shown.window ||
         presented_area != shown.presented_area) {
         return std::nullopt;
     }
-    Rect changed;
+    std::vector<Rect> changed;
     const auto add = [&changed](const DrawList& now, const DrawList& then, const Rect& area) {
-        const std::optional<Rect> part = changed_part(now, then, area);
-        if (part) changed = union_of(changed, *part);
-        return part.has_value();
+        const std::optional<std::vector<Rect>> parts = changed_parts(now, then, area);
+        if (parts) changed.insert(changed.end(), parts->begin(), parts->end());
+        return parts.has_value();
     };
     const bool room_known =
         !frame.presented || frame.room == before.room || add(*frame.room, *before.room, presented_area);
     const bool known = room_known && add(frame.post_draw, before.post_draw, area_of(window)) &&
                        add(frame.gui, before.gui, presented_area);
-    const double window_pixels = 1.0 * window.width * window.height;
-    if (!known || changed.width() * changed.height() > window_pixels / 4) return std::nullopt;
-    return changed;
+    if (!known) return std::nullopt;
+
+    std::vector<Rect> parts = joined(changed);
+    double pixels = 0;
+    for (Rect& part : parts) {
+        part = intersection(part, area_of(window));
+        pixels += pixels_in(part);
+    }
+    std::erase_if(parts, [](const Rect& part) { return part.empty(); });
+    if (pixels > 1.0 * window.width * window.height / 4) return std::nullopt;
+    return parts;
 }
 
 // Left to itself, glibc keeps freed pictures in a heap for each thread that has decoded one, which doubles the game's
@@ -197,29 +206,35 @@ Sprite Graphics::last_frame_sprite() {
 bool Graphics::render() {
     inner->frames_unseen = 0;
     inner->pixels_decoded_ahead = 0;
+    inner->drawn_pixels = 0;
     const Rect area = presented_area();
     if (inner->shown && same_picture(inner->last, *inner->shown, window_size(), area)) return false;
 
     const auto passes = passes_of(inner->last, window_size(), area);
-    const std::optional<Rect> part =
+    const std::optional<std::vector<Rect>> parts =
         inner->shown ? small_change(inner->last, *inner->shown, window_size(), area) : std::nullopt;
-    inner->drawn_part.reset();
-    if (part && inner->window_shows_parts) {
-        // The window goes on showing the rest, so the back buffer needs no more than this part.
-        inner->drawn_part = intersection(*part, area_of(window_size()));
-        inner->renderer().render_to_window(window_size(), passes, inner->drawn_part);
-    } else if (part) {
-        inner->renderer().render_part_to_window(window_size(), passes, *part);
+    inner->drawn_parts.clear();
+    if (parts && inner->window_shows_parts) {
+        // The window goes on showing the rest, so the back buffer needs no more than these parts.
+        inner->drawn_parts = *parts;
+        inner->renderer().render_to_window(window_size(), passes, inner->drawn_parts);
+    } else if (parts) {
+        inner->renderer().render_part_to_window(window_size(), passes, *parts);
     } else {
         inner->renderer().render_to_window(window_size(), passes);
     }
+    inner->drawn_pixels = parts ? std::accumulate(parts->begin(), parts->end(), 0.0,
+                                                  [](double sum, const Rect& part) { return sum + pixels_in(part); })
+                                : pixels_in(area_of(window_size()));
     inner->shown = ShownFrame{inner->last, window_size(), area};
     return true;
 }
 
 void Graphics::set_window_shows_parts(bool can) { inner->window_shows_parts = can; }
 
-std::optional<Rect> Graphics::drawn_part() const { return inner->drawn_part; }
+const std::vector<Rect>& Graphics::drawn_parts() const { return inner->drawn_parts; }
+
+double Graphics::drawn_pixels() const { return inner->drawn_pixels; }
 
 void Graphics::lose_shown_frame() { inner->shown.reset(); }
 

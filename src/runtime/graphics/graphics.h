@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "runtime/base/colour.h"
 #include "runtime/base/current.h"
@@ -57,12 +58,15 @@ public:
     // the one that the window shows is not drawn again, and render() says false: the caller keeps showing what it
     // shows. Otherwise the caller swaps the buffers.
     bool render();
-    // Whether the window can be handed only the part of its picture that changed. Then, when only a small part
-    // changes, only that part of the window's back buffer is drawn, and drawn_part() names it: the rest of the back
-    // buffer is left as it was, and the window must show that part alone.
+    // Whether the window can be handed only the parts of its picture that changed. Then, when only small parts change,
+    // only they are drawn into the window's back buffer, and drawn_parts() names them: the rest of the back buffer is
+    // left as it was, and the window must show those parts alone.
     void set_window_shows_parts(bool can);
-    // Of the last render(): the part that it drew into the back buffer, when it was not all of it.
-    std::optional<Rect> drawn_part() const;
+    // Of the last render(): the parts that it drew into the back buffer, each to be shown on its own, in pixels from
+    // the window's top-left corner. None when it drew all of it.
+    const std::vector<Rect>& drawn_parts() const;
+    // For measuring: how many of the window's pixels the last render() drew; none when it drew nothing.
+    double drawn_pixels() const;
     Image screenshot();
     // The window no longer shows its last frame, as when it was covered: the next render() draws it whole.
     void lose_shown_frame();

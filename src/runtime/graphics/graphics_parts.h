@@ -114,7 +114,8 @@ struct Graphics::Parts {
     std::optional<PixelSize> surface;
     bool automatic_presentation = true;
     bool window_shows_parts = false;
-    std::optional<Rect> drawn_part;  // of the back buffer, when it was not drawn whole
+    std::vector<Rect> drawn_parts;  // of the back buffer, when it was not drawn whole
+    double drawn_pixels = 0;        // by the last render
 };
 
 // Null for an empty or dead handle.

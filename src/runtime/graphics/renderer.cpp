@@ -74,7 +74,7 @@ Renderer::~Renderer() {
     glDeleteVertexArrays(1, &vertex_layout);
 }
 
-void Renderer::render_to_window(PixelSize size, std::span<const Pass> passes, const std::optional<Rect>& only) {
+void Renderer::render_to_window(PixelSize size, std::span<const Pass> passes, std::span<const Rect> only) {
     window_copy_current = false;
     compose(size, passes, nullptr, true, only);
 }
@@ -87,7 +87,7 @@ Image Renderer::render_to_image(PixelSize size, std::span<const Pass> passes) {
     return image;
 }
 
-void Renderer::render_part_to_window(PixelSize size, std::span<const Pass> passes, const Rect& changed) {
+void Renderer::render_part_to_window(PixelSize size, std::span<const Pass> passes, std::span<const Rect> changed) {
     if (!window_copy || window_copy_size != size) {
         window_copy = std::make_shared<GpuTexture>(context);
         glBindTexture(GL_TEXTURE_2D, window_copy->name);
@@ -95,7 +95,7 @@ void Renderer::render_part_to_window(PixelSize size, std::span<const Pass> passe
         window_copy_size = size;
         window_copy_current = false;
     }
-    compose(size, passes, window_copy.get(), true, window_copy_current ? std::optional{changed} : std::nullopt);
+    compose(size, passes, window_copy.get(), true, window_copy_current ? changed : std::span<const Rect>{});
     window_copy_current = true;
 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -153,10 +153,17 @@ void Renderer::aim_at(const GpuTexture* texture) {
 }
 
 void Renderer::compose(PixelSize size, std::span<const Pass> passes, const GpuTexture* target, bool rows_upwards,
-                       std::optional<Rect> only) {
+                       std::span<const Rect> only) {
     calls = 0;
     for (const Pass& pass : passes) prepare(*pass.list);
     aim_at(target);
+    if (only.empty()) compose_part(size, passes, rows_upwards, std::nullopt);
+    // Each part is drawn as the whole would be drawn there, so the parts may overlap.
+    for (const Rect& part : only) compose_part(size, passes, rows_upwards, part);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::compose_part(PixelSize size, std::span<const Pass> passes, bool rows_upwards, std::optional<Rect> only) {
     clip = only;
     end_limit(size, rows_upwards);
     const Rect whole{0, 0, 1.0 * size.width, 1.0 * size.height};
@@ -165,7 +172,6 @@ void Renderer::compose(PixelSize size, std::span<const Pass> passes, const GpuTe
     if (!cleared_anyway) clear_to(black);
     for (const Pass& pass : passes) draw(pass, size, rows_upwards);
     clip.reset();
-    glDisable(GL_SCISSOR_TEST);
 }
 
 // Within what is drawn at all, if that is limited.

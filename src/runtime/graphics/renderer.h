@@ -24,14 +24,14 @@ public:
         const DrawList* list;
         Rect area;  // of the target, in pixels from its top-left corner
     };
-    // Both draw over black. `only` limits what is drawn, in pixels from the window's top-left corner: for a window
-    // that shows that part alone, as it was left by the frames before.
-    void render_to_window(PixelSize size, std::span<const Pass> passes, const std::optional<Rect>& only = std::nullopt);
+    // Both draw over black. `only` limits what is drawn to these parts, in pixels from the window's top-left corner:
+    // for a window that shows those parts alone, as it was left by the frames before. None is all of it.
+    void render_to_window(PixelSize size, std::span<const Pass> passes, std::span<const Rect> only = {});
     Image render_to_image(PixelSize size, std::span<const Pass> passes);
-    // Draws only the part of the window that changed, in pixels from its top-left corner, over a copy of what the
+    // Draws only the parts of the window that changed, in pixels from its top-left corner, over a copy of what the
     // window showed, and gives the window the whole copy. The first time, or after render_to_window(), it draws the
     // copy whole.
-    void render_part_to_window(PixelSize size, std::span<const Pass> passes, const Rect& changed);
+    void render_part_to_window(PixelSize size, std::span<const Pass> passes, std::span<const Rect> changed);
 
     // Puts the texture on the graphics processor, by uploading it or by rendering its recipe.
     void prepare(Texture& texture);
@@ -44,9 +44,10 @@ private:
     std::shared_ptr<GpuTexture> allocate(PixelSize size, const Pixel* pixels);
     void prepare(const DrawList& list);
     void aim_at(const GpuTexture* texture);  // null is the window
-    // `only` limits what is drawn, in target pixels from the top-left corner.
+    // `only` limits what is drawn to these parts, in target pixels from the top-left corner; none is all of it.
     void compose(PixelSize size, std::span<const Pass> passes, const GpuTexture* target, bool rows_upwards,
-                 std::optional<Rect> only = std::nullopt);
+                 std::span<const Rect> only = {});
+    void compose_part(PixelSize size, std::span<const Pass> passes, bool rows_upwards, std::optional<Rect> only);
     void draw(const Pass& pass, PixelSize target, bool rows_upwards);
     void limit_to(const Rect& box, PixelSize target, bool rows_upwards);
     void end_limit(PixelSize target, bool rows_upwards);

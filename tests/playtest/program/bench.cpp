@@ -44,13 +44,15 @@ struct Figures {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Figures, room, logic_ms, median_ms, p99_ms, enter_ms, draw_calls, frames, presented)
 
-// A screen on which nothing moves should cost nearly nothing to show.
+// A screen on which nothing moves should cost nearly nothing to show, and one on which a button breathes no more than
+// the button's pixels.
 struct StillScreen {
     std::string screen;
     int frames = 0;
     int presented = 0;
+    double pixels_per_frame = 0;  // drawn, of the window's
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StillScreen, screen, frames, presented)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StillScreen, screen, frames, presented, pixels_per_frame)
 
 template <class Work>
 double milliseconds_for(Work work) {
@@ -97,8 +99,9 @@ public:
     StillScreen watch_still(std::string screen) {
         step(still_frames);
         const int before = presented;
+        const double pixels_before = drawn_pixels;
         step(still_frames);
-        return {std::move(screen), still_frames, presented - before};
+        return {std::move(screen), still_frames, presented - before, (drawn_pixels - pixels_before) / still_frames};
     }
 
 private:
@@ -116,6 +119,7 @@ private:
         bool drawn = false;
         const double whole = logic + milliseconds_for([&drawn] { drawn = draw_and_finish(); });
         presented += drawn;
+        drawn_pixels += graphics().drawn_pixels();
         if (jumping) return;
         if (room() != before) return note_entry(whole);
 
@@ -132,6 +136,7 @@ private:
     std::map<std::string, Times> rooms;
     bool jumping = false;
     int presented = 0;
+    double drawn_pixels = 0;
 };
 
 // The least that a frame can cost: clear the screen and draw one full-screen picture.
@@ -204,6 +209,10 @@ std::vector<StillScreen> watch_still_screens(TimedGame& game) {
     screens.push_back(game.watch_still("exit dialog"));
     game.visit(wheat, 0, rm_menu_stage);
     screens.push_back(game.watch_still("carousel"));
+    // The one a child comes back to most: its last card leads to the endless parade.
+    set_progress(wheat, get_stages_cnt(wheat));
+    game.visit(wheat, 0, rm_menu_stage);
+    screens.push_back(game.watch_still("finished farm's carousel"));
     game.visit(wheat, 0, rm_parental);
     screens.push_back(game.watch_still("parent corner"));
     game.visit(wheat, 3, rm_puzzle);
@@ -273,7 +282,8 @@ int bench(const Options& options, const std::filesystem::path& report) {
                    room.frames);
     }
     for (const StillScreen& screen : still) {
-        fmt::print("still {}: {} of {} frames drawn\n", screen.screen, screen.presented, screen.frames);
+        fmt::print("still {}: {} of {} frames drawn, {:.0f} pixels a frame\n", screen.screen, screen.presented,
+                   screen.frames, screen.pixels_per_frame);
     }
     fmt::print("endless parade after {} vehicles: {:.0f} MB\n", parade_vehicles, parade_mb);
     fmt::print("floor {:.2f} ms, peak memory {:.0f} MB, launch to the map {:.0f} ms in {} frames\n", floor,

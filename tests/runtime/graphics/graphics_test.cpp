@@ -11,6 +11,7 @@
 #include "runtime/files/files.h"
 #include "runtime/graphics/draw.h"
 #include "support/graphics_libraries.h"
+#include "support/window_pixels.h"
 
 namespace corvantis {
 namespace {
@@ -382,65 +383,55 @@ TEST_F(Drawing, AStillFrameIsNotDrawnAgainButTheLeastChangeIs) {
     EXPECT_TRUE(screens.render());
 }
 
-// What the window holds, with its rows from the top.
-Image window_pixels(PixelSize size) {
-    Image image = Image::filled(size.width, size.height);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    Image upright = image;
-    for (int y = 0; y < size.height; ++y) {
-        for (int x = 0; x < size.width; ++x) upright.at(x, y) = image.at(x, size.height - 1 - y);
-    }
-    return upright;
+Sprite stripes() {
+    Image stripes = Image::filled(200, 200, blue);
+    for (int y = 0; y < 200; y += 20) stripes = painted(stripes, {0, 1.0 * y, 200, y + 10.0}, white);
+    return Sprite::from_image(stripes);
 }
 
 TEST_F(Drawing, WhenLittleMovesOnlyThatIsDrawnAgainAndTheWindowShowsTheWholeFrame) {
-    Image stripes = Image::filled(200, 200, blue);
-    for (int y = 0; y < 200; y += 20) stripes = painted(stripes, {0, 1.0 * y, 200, y + 10.0}, white);
-    const Sprite backdrop = Sprite::from_image(stripes);
+    const Sprite backdrop = stripes();
     const Sprite ball = block(red, 16);
-    const auto draw = [&](double x, double y) {
+    const Sprite badge = block(white, 8);
+    const auto draw = [&](double x, double y, double twinkle) {
         screens.begin_frame(screen);
         draw_sprite(backdrop, 0, Vec2{});
         draw_sprite(ball, 0, {.position{x, y}, .angle = x});
         screens.begin_post_draw();
         screens.begin_gui(screen);
         draw_rectangle({0, 150, 200, 200}, colours::black, 0.5);
+        // Far from the ball, as a card's badge twinkles far from the button that breathes.
+        draw_sprite(badge, 0, {.position{184, 184}, .alpha = twinkle});
         screens.end_frame();
     };
+    draw(40, 40, 1);
+    ASSERT_TRUE(screens.render());
     // Along, down under the shade, back over where it was, and a jump across the screen.
-    for (const Vec2 place : {Vec2{40, 40}, {43, 41}, {45, 145}, {41, 40}, {150, 60}, {152, 60}}) {
-        draw(place.x, place.y);
+    for (const Vec2 place : {Vec2{43, 41}, {45, 145}, {41, 40}, {150, 60}, {152, 60}}) {
+        draw(place.x, place.y, place.x / 200);
         ASSERT_TRUE(screens.render());
-        const Image shown = window_pixels({200, 200});
-        const Image wanted = screens.screenshot();
-        int wrong = 0;
-        for (std::size_t pixel = 0; pixel < shown.pixels.size(); ++pixel) {
-            const Pixel got = shown.pixels[pixel];
-            const Pixel want = wanted.pixels[pixel];
-            wrong += std::max({std::abs(got.red - want.red), std::abs(got.green - want.green),
-                               std::abs(got.blue - want.blue)}) > 3;
-        }
-        EXPECT_EQ(wrong, 0) << place.x << ", " << place.y;
+        // One box around the ball and the badge would hold more than a quarter of the window.
+        EXPECT_LT(screens.drawn_pixels(), 6000) << place.x << ", " << place.y;
+        EXPECT_EQ(pixels_off(window_pixels({200, 200}), screens.screenshot()), 0) << place.x << ", " << place.y;
     }
 }
 
-TEST_F(Drawing, AWindowThatShowsPartsGetsOnlyTheChangedPartDrawnAnew) {
-    Image stripes = Image::filled(200, 200, blue);
-    for (int y = 0; y < 200; y += 20) stripes = painted(stripes, {0, 1.0 * y, 200, y + 10.0}, white);
-    const Sprite backdrop = Sprite::from_image(stripes);
+TEST_F(Drawing, AWindowThatShowsPartsGetsOnlyTheChangedPartsDrawnAnew) {
+    const Sprite backdrop = stripes();
     // A small ball in the corner of a large, mostly empty picture, as a button hangs in its own.
     const Sprite ball = Sprite::from_image(painted(Image::filled(128, 128, {}), {0, 0, 16, 16}, red));
+    const Sprite badge = block(white, 8);
     const auto draw = [&](double x) {
         screens.begin_frame(screen);
         draw_sprite(backdrop, 0, Vec2{});
         draw_sprite(ball, 0, Vec2{x, 40});
+        draw_sprite(badge, 0, {.position{170, 170}, .alpha = x / 50});
         screens.end_frame();
     };
     screens.set_window_shows_parts(true);
     draw(40);
     ASSERT_TRUE(screens.render());
-    EXPECT_FALSE(screens.drawn_part());
+    EXPECT_THAT(screens.drawn_parts(), testing::IsEmpty());
 
     for (const double x : {43.0, 47.5, 44.0}) {
         // What the back buffer held is not to be relied on once the window has taken it.
@@ -450,16 +441,19 @@ TEST_F(Drawing, AWindowThatShowsPartsGetsOnlyTheChangedPartDrawnAnew) {
         const Image before = screens.screenshot();
         draw(x);
         ASSERT_TRUE(screens.render());
-        const std::optional<Rect> part = screens.drawn_part();
-        ASSERT_TRUE(part) << x;
-        EXPECT_LT(part->width() * part->height(), 40 * 40) << x;
+        // The ball and the badge apart: one box around both would hold half the window.
+        const std::vector<Rect>& parts = screens.drawn_parts();
+        ASSERT_EQ(parts.size(), 2) << x;
+        EXPECT_LT(screens.drawn_pixels(), 2500) << x;
 
         const Image wanted = screens.screenshot();
         const Image drawn = window_pixels({200, 200});
         int wrong = 0;
         for (int y = 0; y < 200; ++y) {
             for (int column = 0; column < 200; ++column) {
-                const bool inside = part->contains({column + 0.5, y + 0.5});
+                const bool inside = std::ranges::any_of(parts, [&](const Rect& part) {
+                    return part.contains({column + 0.5, y + 0.5});
+                });
                 const bool changed = !shows(before, column, y, wanted.at(column, y), 0);
                 const bool right = inside ? shows(drawn, column, y, wanted.at(column, y))
                                           : !changed && shows(drawn, column, y, {255, 0, 255, 255});
@@ -474,7 +468,8 @@ TEST_F(Drawing, AWindowThatShowsPartsGetsOnlyTheChangedPartDrawnAnew) {
     draw_sprite(ball, 0, Vec2{40, 40});
     screens.end_frame();
     ASSERT_TRUE(screens.render());
-    EXPECT_FALSE(screens.drawn_part());
+    EXPECT_THAT(screens.drawn_parts(), testing::IsEmpty());
+    EXPECT_EQ(screens.drawn_pixels(), 200 * 200);
 }
 
 TEST_F(Drawing, UnwatchedPlayNeedsNoRendererButDoesNotPileUp) {

@@ -1,9 +1,11 @@
 #include "harness/test_game.h"
+#include "runtime/graphics/graphics.h"
 #include "shell/kit/display/room_change.h"
 #include "shell/screens/carousel/obj_btn_game.h"
 #include "shell/screens/carousel/obj_menu_carousel.h"
 #include "shell/screens/carousel/obj_next_house.h"
 #include "shell/screens/carousel/obj_prewiew.h"
+#include "support/window_pixels.h"
 
 namespace corvantis {
 namespace {
@@ -67,6 +69,25 @@ TEST(Carousel, AFinishedHouseOpensAtItsLastCardAndOffersTheEndlessParade) {
     EXPECT_EQ(room(), rm_parade);
     EXPECT_TRUE(global().infinity_parade);
     EXPECT_EQ(setting().count("last_strawberry"), 6);
+}
+
+// The play button breathes in the middle, and the sun behind the next house's badge shines in the corner: each is
+// drawn on its own, and the window shows what a whole frame would show.
+TEST(Carousel, AFinishedHouseAtRestDrawsOnlyWhatMovesAndLooksAsIfDrawnWhole) {
+    TestGame game{at_stage(wheat, 0, rm_menu_stage), with_setting("wheat", 13)};
+    ASSERT_TRUE(game.find<obj_next_house>());
+    game.step(seconds(3));
+    graphics().render();
+    const PixelSize window = graphics().window_size();
+    double most = 0;
+    for (int frame = 0; frame < seconds(2); ++frame) {
+        game.step();
+        ASSERT_TRUE(graphics().render()) << frame;
+        most = std::max(most, graphics().drawn_pixels());
+        ASSERT_EQ(pixels_off(window_pixels(window), graphics().screenshot()), 0) << frame;
+    }
+    // One box around the button and the badge would hold a third of the window.
+    EXPECT_LT(most, window.width * window.height / 6.0);
 }
 
 TEST(Preview, SuggestsAnUnfinishedHouseThatIsPresentAndStartsIt) {
