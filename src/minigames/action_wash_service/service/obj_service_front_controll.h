@@ -41,6 +41,7 @@ public:
     bool never_ends = false;
 
     ToolCorner corner = ToolCorner::none;
+    bool shows_tray() const;  // some tool of the task still waits on it
 
     void on_user_event(int event) override;
 
