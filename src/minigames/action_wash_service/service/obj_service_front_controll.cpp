@@ -1,5 +1,6 @@
 #include "minigames/action_wash_service/service/obj_service_front_controll.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "minigames/action_wash_service/service/antifreeze/obj_cap.h"
@@ -145,12 +146,18 @@ void obj_service_front_controll::on_draw() {
     const Vec2 centre{left ? 0 : room_size().x, room_size().y};
     draw_disc(centre, corner_radius, colours::black, 0.7);
 
-    // The shade alone would look like a hole in the engine bay. Each tray reaches 280 into the room from its corner and
-    // 40 beyond the room's edges.
+    // What stands in the bay under the shade is shown again in front of it.
     const double inward = left ? 1 : -1;
-    const Sprite tray = left ? service_picture("tool_tray_left", "tool_tray_left")
-                             : service_picture("tool_tray_right", "tool_tray_right");
-    draw_sprite(tray, 0, centre + Vec2{inward, -1} * 120);
+    const Sprite shaded =
+        left ? service_picture("shaded_left", "shaded_left") : service_picture("shaded_right", "shaded_right");
+    draw_sprite(shaded, 0, centre + Vec2{inward, -1} * 120);
+    if (shows_tray())
+        draw_sprite(service_picture("tool_tray", "tool_tray"), 0, left ? left_tool_home : right_tool_home);
+}
+
+bool obj_service_front_controll::shows_tray() const {
+    // A tray that has given out its last tool goes, though the shade stays until the task is over.
+    return std::ranges::any_of(each<ServiceTool>(), [](const ServiceTool& tool) { return !tool.busy; });
 }
 
 void obj_service_front_controll::on_draw_end() { draw_banner_placeholder(); }

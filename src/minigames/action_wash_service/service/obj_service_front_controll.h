@@ -46,6 +46,7 @@ public:
     std::optional<ServiceTask> var_ev_pazl;  // the pieces of the gears or pistons task, by which it is reported
 
     ToolCorner corner = ToolCorner::none;
+    bool shows_tray() const;  // some tool of the task still waits on it
 
     void on_user_event(int event) override;
 

@@ -203,6 +203,19 @@ TEST(ServiceHints, NoneComesForTheBlowGunOnceTheDirtIsGone) {
     EXPECT_FALSE(exists<Hint>());
 }
 
+// The shade of the corner stays to the end of the task, but its tray goes with the last piston.
+TEST(Pistons, TheTrayGoesOnceItHasGivenOutItsLastPiston) {
+    TestGame game{at_pistons, veteran};
+    waiting<obj_porshen>(game);
+    EXPECT_TRUE(service().shows_tray());
+
+    const auto all_placed = [] { return std::ranges::none_of(each<obj_porshen>(), [](auto& p) { return !p.busy; }); };
+    ASSERT_TRUE(Child(game, Style::eager, 1).play_until(all_placed, seconds(60)));
+    game.step();
+    EXPECT_EQ(service().corner, ToolCorner::right);
+    EXPECT_FALSE(service().shows_tray());
+}
+
 TEST(Antifreeze, PoursOnlyWithinReachAndAfterTheDemonstrationWaitsOnTheEngine) {
     TestGame game{at_antifreeze};
     const auto canister = game.find<obj_maslenka_front>();
