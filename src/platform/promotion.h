@@ -36,9 +36,18 @@ public:
     virtual bool has_icon() const = 0;
     // The entries in turn; one may be empty.
     virtual std::optional<Promo> next_icon() = 0;
+
+    // The playable adverts of sibling games. A provider without them ignores the call.
+    virtual void start_playable_ads(std::string_view /*store_ids*/, int /*first*/, int /*second*/, int /*third*/) {}
 };
 
 inline Promotion& promotion() { return Promotion::current(); }
+
+// Starts the playable adverts of the sibling games whose store ids the text holds, separated by ";". The numbers are
+// the service's own settings; the start-up passes 1, 2 and 10. No answer follows.
+inline void playADS_init(std::string_view store_ids, int first, int second, int third) {
+    promotion().start_playable_ads(store_ids, first, second, third);
+}
 
 // The package that a store link names: what follows its "id=". Empty if there is none.
 std::string package_of(std::string_view link);

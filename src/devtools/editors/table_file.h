@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,9 +24,6 @@ bool save_table_rows(std::string_view table, std::span<const TableRow> rows);
 std::string name_literal(std::string_view name);
 std::string point_literal(Vec2 point);
 std::string points_literal(std::span<const Vec2> points);
-
-// The src/ folder that this program was built from, unless $CORVANTIS_PROJECT_DIR names another.
-std::filesystem::path get_project_dir();
 
 // Each undoes the other.
 std::vector<std::string> text_read_lines(std::string_view text);
