@@ -83,7 +83,7 @@ void lang_control::build_grid() {
 void lang_control::fetch_device_language() {
     const std::string code = device().language();
     if (!device().online()) {
-        open_dialog("start_lang");
+        ins_dlg("start_lang");
         if (!metrica().first_time("first_no_inet")) return;
         report_first_entry(false);
         report_no_network();
@@ -171,9 +171,9 @@ void lang_control::download_failed() {
     bar.stop();
     build_grid();
     if (language_chosen() && !global().update_lang) {
-        open_dialog("no_inet");
+        ins_dlg("no_inet");
     } else if (offers(device().language())) {
-        open_dialog("start_lang");
+        ins_dlg("start_lang");
         if (!language_chosen() && metrica().first_time("first_no_inet")) report_no_network();
         toast_no_network();
     }

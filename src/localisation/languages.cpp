@@ -19,7 +19,7 @@ bool language_chosen() { return global().current_mod != no_language; }
 
 std::string voice_pack(std::string_view code) { return cat("sound/", code); }
 
-bool voice_ready(std::string_view code) { return code == "en" || remote_assets().ready({voice_pack(code)}); }
+bool voice_ready(std::string_view code) { return code == "en" || remote_assets_check({voice_pack(code)}); }
 
 void switch_language(std::string code) {
     global().current_mod = std::move(code);

@@ -28,7 +28,7 @@ void obj_btn_lang::on_create() {
 
 void obj_btn_lang::on_action() {
     if (!download) return choose_at_once();
-    if (!device().online() || !start_download()) open_dialog("no_inet");
+    if (!device().online() || !start_download()) ins_dlg("no_inet");
 }
 
 void obj_btn_lang::choose_at_once() const {

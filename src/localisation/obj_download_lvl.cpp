@@ -38,7 +38,7 @@ void obj_download_lvl::on_async(const AsyncEvent& answer) {
     } else if (status == "error") {
         scr_ok();
         close();
-        open_dialog("no_inet");
+        ins_dlg("no_inet");
     }
 }
 

@@ -1,6 +1,5 @@
 #include "localisation/obj_lang_menu.h"
 
-#include "localisation/languages.h"
 #include "localisation/obj_btn_lang.h"
 #include "shell/kit/display/sprite_cache.h"
 #include "shell/kit/display/view.h"
@@ -9,7 +8,7 @@
 namespace corvantis {
 
 void obj_lang_menu::on_create() {
-    set_sprite(loadSprite(language_picture(get_lang(global().current_mod)), "spr_lang_menu"));
+    set_sprite(loadSprite(language_picture(global().current_mod), "spr_lang_menu"));
     mt_reach = language_reach;
     depth = -2;
 }

@@ -35,4 +35,7 @@ public:
 
 inline RemoteAssets& remote_assets() { return RemoteAssets::current(); }
 
+// The check that the start, the map, the carousel, the parade and the seasonal link make before they use content.
+inline bool remote_assets_check(const AssetGroups& groups) { return remote_assets().ready(groups); }
+
 }  // namespace corvantis

@@ -1,11 +1,9 @@
 #include "devtools/editors/table_file.h"
 
-#include <cstdlib>
-
 #include "runtime/device/device.h"
-#include "runtime/files/files.h"
-#include "runtime/files/program_folder.h"
+#include "shell/kit/state/globals.h"
 #include "shell/kit/support/debug_log.h"
+#include "shell/kit/support/text_files.h"
 
 namespace corvantis {
 namespace {
@@ -54,8 +52,9 @@ std::string number_literal(double number) {
 }  // namespace
 
 bool save_table_rows(std::string_view table, std::span<const TableRow> rows) {
+    global().project_directory = get_project_dir();
     const auto file = table_file(table);
-    const auto before = read_file(file);
+    const auto before = file_read_text(file);
     if (!before) return fail(table, cat("cannot read ", file.string()));
 
     Lines lines = text_read_lines(*before);
@@ -64,7 +63,7 @@ bool save_table_rows(std::string_view table, std::span<const TableRow> rows) {
             return fail(table, cat("it has neither the row ", row.key, " nor the marker ", marker));
     }
     const std::string after = text_write_lines(lines);
-    return after == *before || write_file(file, after) || fail(table, cat("cannot write ", file.string()));
+    return after == *before || file_write_text(file, after) || fail(table, cat("cannot write ", file.string()));
 }
 
 std::filesystem::path table_file(std::string_view table) {
@@ -79,11 +78,6 @@ std::string points_literal(std::span<const Vec2> points) {
     std::string text;
     for (const Vec2 point : points) text += cat(text.empty() ? "" : ", ", point_literal(point));
     return text;
-}
-
-std::filesystem::path get_project_dir() {
-    const char* other = std::getenv("CORVANTIS_PROJECT_DIR");
-    return other ? std::filesystem::path{other} : (program_folder() / PROJECT_DIR).lexically_normal();
 }
 
 std::vector<std::string> text_read_lines(std::string_view text) {

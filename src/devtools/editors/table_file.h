@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,9 +28,6 @@ std::filesystem::path table_file(std::string_view table);
 std::string name_literal(std::string_view name);
 std::string point_literal(Vec2 point);
 std::string points_literal(std::span<const Vec2> points);
-
-// The src/ folder that this program was built from, unless $CORVANTIS_PROJECT_DIR names another.
-std::filesystem::path get_project_dir();
 
 // Each undoes the other.
 std::vector<std::string> text_read_lines(std::string_view text);

@@ -80,9 +80,14 @@ void mediation::show_banner_if_wanted() {
 
     if (!adverts().banner_loaded()) {
         if (!alarm_running(add_banner)) set_alarm(add_banner, 1);
-    } else if (!scene_hides_banner() && shows_banner(room())) {
-        show_banner_now();
+    } else if (!scene_hides_banner()) {
+        set_banner_position(room());
     }
+}
+
+// Every banner room has it in the same place, the top-left corner, where the mini-games keep their tools clear of it.
+void mediation::set_banner_position(Room room) {
+    if (shows_banner(room)) show_banner_now();
 }
 
 bool mediation::request_interstitial(Callback go_on, int patience) {

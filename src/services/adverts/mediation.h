@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/world/instance.h"
+#include "shell/kit/state/room.h"
 
 namespace corvantis {
 
@@ -33,6 +34,7 @@ private:
     void on_draw_gui() override;
 
     void show_banner_if_wanted();
+    void set_banner_position(Room room);  // and shows it, in a room that has a banner
     void on_banner_answer(const std::string& action, double status);
     void on_interstitial_answer(const std::string& action, double status);
     void end_interstitial();

@@ -21,11 +21,12 @@ constexpr double label_gap = 30;
 
 TextStyle label_style(bool ok) { return {.size = 30, .bold = ok}; }
 
-// Both labels at one size, small enough that a long pair, such as the French one, never meets in the middle.
-double label_scale() {
+// The labels keep the buttons' size, unless the pair would meet in the middle: of the wheel's languages only the
+// French one would, and it is made smaller, both labels alike.
+double label_fit() {
     const double both = text_size(get_age_loc_text2(AgeWheelText::cancel), label_style(false)).x +
                         text_size(get_age_loc_text2(AgeWheelText::ok), label_style(true)).x;
-    return std::min(1.0, (label_span - label_gap) / both);
+    return both > label_span ? (label_span - label_gap) / both : 1;
 }
 
 }  // namespace
@@ -116,11 +117,11 @@ void obj_age_input_btn::on_press() {
 // Each label ends at the panel's edge and grows towards the middle.
 void obj_age_input_btn::on_draw() {
     const bool ok = type == Type::ok;
-    const double shrink = label_scale();
-    draw_text(
-        get_age_loc_text2(ok ? AgeWheelText::ok : AgeWheelText::cancel), label_style(ok),
-        {.position = position + Vec2{ok ? 45.0 : -45.0, -2}, .scale = {shrink, shrink}, .tint = rgb_to_bgr(0x46B3F3)},
-        {ok ? 1.0 : 0.0, 0.5});
+    draw_text(get_age_loc_text2(ok ? AgeWheelText::ok : AgeWheelText::cancel), label_style(ok),
+              {.position = position + Vec2{ok ? 45.0 : -45.0, -2},
+               .scale = scale * label_fit(),
+               .tint = rgb_to_bgr(0x46B3F3)},
+              {ok ? 1.0 : 0.0, 0.5});
 }
 
 }  // namespace corvantis

@@ -15,7 +15,8 @@ void draw_birth_year(std::optional<int> age, Vec2 position, Colour colour);
 // The wheel on which the birth year is picked, on a veil over the age window.
 class obj_age_input_list : public mtObj {
 public:
-    explicit obj_age_input_list(std::optional<int> chosen_age) : wheel(chosen_age) {}
+    // Without an age, the wheel opens on the blank row, as it does before the first choice; with one, on that age.
+    void age_list_set_start_year(std::optional<int> age = std::nullopt) { wheel = YearWheel{age}; }
 
     // Hands the middle row's age to the window, unless the wheel is held, moves or shows the blank row.
     void accept();
@@ -30,7 +31,7 @@ private:
 
     void draw_rows() const;
 
-    YearWheel wheel;
+    YearWheel wheel{std::nullopt};
     bool md = false;      // held
     bool scroll = false;  // the finger has moved too far for a tap
     Vec2 press_point;

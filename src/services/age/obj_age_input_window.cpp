@@ -23,8 +23,18 @@ namespace {
 
 constexpr Vec2 year_box_size{300, 200};
 
-// The longer translations are made smaller, to stay clear of the link above and the year box below.
-constexpr TextStyle explanation_style{.size = 30, .width = 800, .height = 152};
+constexpr double link_clearance = 0;
+
+// At its own size, unless its lines would reach the link in the corner above, as the longer translations do on a
+// screen no taller than the layout: then they are made smaller, to stay clear of it.
+TextStyle explanation_style(std::string_view text, Vec2 centre, const Ref<obj_age_input_link>& link) {
+    TextStyle style{.size = 30, .width = 800};
+    if (!link) return style;
+
+    const double room_above = centre.y - link->box().bottom - link_clearance;
+    if (text_size(text, style).y / 2 > room_above) style.height = 2 * room_above;
+    return style;
+}
 
 }  // namespace
 
@@ -37,7 +47,9 @@ void obj_age_input_window::on_create() {
     set_sprite(builtin_sprite("spr_age_white_mask"));
     scale = age_mask_stretch;
     create_at_depth<obj_age_input_confirm>(position + Vec2{0, 140}, depth - 1);
-    create_at_depth<obj_age_input_link>(view().top_left() + Vec2{20, 20}, depth - 1);
+    link = create_at_depth<obj_age_input_link>(view().top_left() + Vec2{20, 20}, depth - 1);
+    link->link_init(get_age_loc_text1(AgeWindowText::privacy_link));
+    link->position.x += std::floor(link->sprite().width() / 2);  // its left edge where the corner's margin ends
 }
 
 void obj_age_input_window::on_press() {
@@ -45,7 +57,10 @@ void obj_age_input_window::on_press() {
 }
 
 void obj_age_input_window::open_wheel() {
-    if (!exists<obj_age_input_list>()) create_at_depth<obj_age_input_list>(position, depth - 2, age);
+    if (exists<obj_age_input_list>()) return;
+
+    const auto wheel = create_at_depth<obj_age_input_list>(position, depth - 2);
+    if (age) wheel->age_list_set_start_year(age);
 }
 
 void obj_age_input_window::confirm() {
@@ -66,8 +81,10 @@ void obj_age_input_window::on_draw() {
     if (!age) blink_c += 0.2;
     draw_sprite(builtin_sprite("spr_age_select"), 0,
                 {.position = position, .alpha = age ? 1 : 0.5 + 0.5 * std::sin(blink_c)});
-    draw_text(get_age_loc_text1(AgeWindowText::explanation), explanation_style,
-              {.position = position - Vec2{0, 180}, .tint = colours::black});
+    const std::string_view explanation = get_age_loc_text1(AgeWindowText::explanation);
+    const Vec2 explanation_centre = position - Vec2{0, 180};
+    draw_text(explanation, explanation_style(explanation, explanation_centre, link),
+              {.position = explanation_centre, .tint = colours::black});
     draw_birth_year(age, position, colours::black);
 }
 
@@ -92,10 +109,11 @@ void obj_age_input_confirm::on_draw() {
               {.position = position, .scale = scale, .tint = colours::black});
 }
 
-void obj_age_input_link::on_create() {
-    set_sprite(_text_to_sprite(get_age_loc_text1(AgeWindowText::privacy_link), 20, LabelStyle::link, 300));
-    position.x += std::floor(sprite().width() / 2);
-    tint = rgb_to_bgr(0x6EC7FF);
+void obj_age_input_link::on_create() { tint = rgb_to_bgr(0x6EC7FF); }
+
+void obj_age_input_link::link_init(std::string_view text) {
+    sprite().free();
+    set_sprite(_text_to_sprite(text, 20, LabelStyle::link, 300));
 }
 
 void obj_age_input_link::on_press() {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include "shell/kit/touch/mtObj.h"
 #include "shell/kit/windows/obj_btn.h"
 
 namespace corvantis {
+
+class obj_age_input_link;
 
 // Asks an adult for the year of their birth. Confirming one is the only way out.
 class obj_age_input_window : public mtObj {
@@ -22,6 +25,7 @@ private:
     void open_wheel();
 
     double blink_c = 0;  // the phase of the highlight, which pulses until a year is chosen
+    Ref<obj_age_input_link> link;
 };
 
 class obj_age_input_confirm : public obj_btn {
@@ -34,6 +38,10 @@ private:
 
 // The link to the privacy page.
 class obj_age_input_link : public mtObj {
+public:
+    // Its label, which is its picture too.
+    void link_init(std::string_view text);
+
 private:
     void on_create() override;
     void on_press() override;

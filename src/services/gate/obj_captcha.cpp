@@ -21,8 +21,9 @@ constexpr double text_size_of_gate = 64;
 
 void draw_within(const Instance& owner, std::string_view text, Vec2 position) {
     const Vec2 box = owner.sprite().size() - Vec2{20, 20};
-    draw_text(text, {.size = text_size_of_gate, .width = box.x, .height = box.y},
-              {.position = position, .scale = owner.scale, .tint = label_colour});
+    constexpr TextStyle style{.size = text_size_of_gate};
+    const double fit = text_scale_box(box.x, box.y, text, style);
+    draw_text(text, style, {.position = position, .scale = owner.scale * fit, .tint = label_colour});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "shell/kit/display/room_change.h"
 #include "shell/kit/display/sprite_cache.h"
 #include "shell/kit/display/view.h"
+#include "shell/kit/state/globals.h"
 #include "shell/kit/state/settings.h"
 #include "shell/kit/support/debug_log.h"
 #include "shell/kit/windows/layout_tables.h"
@@ -113,7 +114,7 @@ void lay_out_ios_corner() {
 
 }  // namespace
 
-std::string_view room_config() { return device().platform() == Platform::ios ? ios_corner : android_corner; }
+std::string_view room_config() { return cfg() == 1 ? android_corner : ios_corner; }
 
 void ParentCorner::on_room_start() {
     if (room() == rm_menu) files().write_data(map_marker, " ");

@@ -7,6 +7,7 @@
 #include "runtime/device/device.h"
 #include "runtime/world/queries.h"
 #include "services/promotion/obj_ipromo_control.h"
+#include "shell/kit/display/assign_icon.h"
 #include "shell/kit/display/sprite_cache.h"
 #include "shell/kit/display/view.h"
 
@@ -31,7 +32,6 @@ constexpr std::string_view waiting = "0_action_0_";
 constexpr std::string_view leaving = "0_action_1";
 
 constexpr double depth_of_houses = -10;
-constexpr double icon_width = 215;
 
 // The shop game's playable advert needs more than this icon can show.
 bool is_playable_shop_advert(const Promo& entry) {
@@ -48,7 +48,7 @@ void obj_ipromo::on_create() {
         const auto offered = promotion().next_icon();
         if (offered) entry = *offered;
         if (!offered || is_playable_shop_advert(entry)) return destroy();
-        set_icon(entry.picture);
+        spr_asset = set_icon(*this, entry.picture);
     }
     set_alarm(leave, seconds(entry.life));
 }
@@ -60,11 +60,6 @@ void obj_ipromo::set_scene() {
     position.y += scene.drop;
     set_sprite(loadSprite(scene.file, scene.cache_name));
     skeleton().play(arriving);
-}
-
-void obj_ipromo::set_icon(const std::string& file) {
-    spr_asset = Sprite::load(file);
-    if (spr_asset) skeleton().set_attachment("icon", "c_icon", spr_asset, icon_width / spr_asset.width());
 }
 
 void obj_ipromo::on_alarm(int /*alarm*/) { skeleton().play(leaving); }

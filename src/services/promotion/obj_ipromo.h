@@ -23,7 +23,6 @@ private:
     void on_destroy() override;
 
     void set_scene();
-    void set_icon(const std::string& file);
 
     int turn;
     Promo entry;

@@ -44,7 +44,7 @@ void obj_spromo_btn::on_action() {
     if (device().online()) {
         device().open_link(url);
     } else {
-        open_dialog("no_inet");
+        ins_dlg("no_inet");
     }
 }
 

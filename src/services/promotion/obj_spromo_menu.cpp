@@ -75,10 +75,10 @@ void obj_spromo_menu_item::on_press() {
 
 void obj_spromo_menu_item::on_action() {
     if (!device().online()) {
-        open_dialog("no_inet");
+        ins_dlg("no_inet");
         return;
     }
-    const auto dialog = open_dialog("spromo");
+    const auto dialog = ins_dlg("spromo");
     dialog->position = strip_position + Vec2{-65, 40};
     dialog->start_position.x = dialog->position.x - view_x();  // the map counts it from the view's edge
 }

@@ -87,7 +87,7 @@ void obj_bg::on_draw() {
 }
 
 void obj_bg::on_back_key() {
-    if (room() == rm_menu && !exists<obj_btn>(&obj_btn::btn_frozen) && !exists<obj_dlg>()) open_dialog("exit");
+    if (room() == rm_menu && !exists<obj_btn>(&obj_btn::btn_frozen) && !exists<obj_dlg>()) ins_dlg("exit");
 }
 
 obj_bg& background() { return *first<obj_bg>(); }

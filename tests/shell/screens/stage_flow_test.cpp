@@ -92,6 +92,7 @@ TEST(Pause, HomeGoesBehindTheCurtainAndCannotBeCalledOff) {
         game.push(game.find<obj_pHome>());
         game.hit_key(Key::back);
         game.run_until_room(rm_menu_stage);
+        EXPECT_FALSE(audio().is_playing(Sound::stage_complete));  // the curtain's jingle went with the game
         game.run_until([] { return !exists<Curtain>(); }, seconds(2));
 
         EXPECT_THAT(game.actions(), Not(Contains("pause presed_BtnBack")));

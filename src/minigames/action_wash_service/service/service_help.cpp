@@ -2,6 +2,7 @@
 
 #include "minigames/action_wash_service/service/obj_service_front_controll.h"
 #include "runtime/world/queries.h"
+#include "shell/kit/display/sprite_cache.h"
 
 namespace corvantis {
 
@@ -15,7 +16,7 @@ void service_help::on_create() {
 }
 
 void service_help::on_ride_start() {
-    if (const Sprite picture = tool->riding_picture()) set_sprite(picture);
+    safe_sprite_index(*this, tool->riding_picture());
     tool->depth = carried_depth;
     tool->on_ride_start(mode);
 }

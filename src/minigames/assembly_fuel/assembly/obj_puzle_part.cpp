@@ -9,6 +9,7 @@
 #include "runtime/world/queries.h"
 #include "shell/kit/display/sprite_cache.h"
 #include "shell/kit/sound/snd.h"
+#include "shell/kit/state/globals.h"
 #include "shell/kit/support/maths.h"
 
 namespace corvantis {
@@ -88,7 +89,7 @@ void obj_puzle_part::on_step() {
     if (!md) return;
 
     depth = part.tar_depth - held_ahead;
-    try_to_snap();
+    if (global().auto_puzzle) try_to_snap();
 }
 
 void obj_puzle_part::grow() {

@@ -18,6 +18,7 @@
 #include "shell/kit/sound/obj_fsnd.h"
 #include "shell/kit/stages/stage_tables.h"
 #include "shell/kit/state/globals.h"
+#include "shell/kit/support/instances.h"
 
 namespace corvantis {
 namespace {
@@ -51,7 +52,7 @@ void obj_fuel_controller::on_create() {
     }
     label = cat("color_fuel_station_", global().komd_anal, "_", combination_color);
 
-    cover = create<obj_fuel_cover>(*bak_pos, *this, caps->target);
+    cover = instance_create<obj_fuel_cover>(bak_pos->x, bak_pos->y, *this, caps->target);
     trans = create_at_depth<obj_fuel_trans>(vehicle_place() + (transport == tractor_mower ? mower_shift : Vec2{}), 0,
                                             *this, transport);
     create_pistols(*caps);

@@ -1,10 +1,10 @@
 #include "minigames/loading_race_parade/loading/obj_gruz.h"
 
-#include "minigames/loading_race_parade/loading/glide_home.h"
 #include "minigames/loading_race_parade/loading/obj_car_load.h"
 #include "minigames/loading_race_parade/loading/obj_load.h"
 #include "shell/kit/display/sprite_cache.h"
 #include "shell/kit/sound/snd.h"
+#include "shell/kit/support/instances.h"
 
 namespace corvantis {
 namespace {
@@ -91,7 +91,7 @@ void obj_gruz::on_step() {
     } else if (hook) {
         position = {hook->position.x, std::lerp(position.y, hook->position.y + slack_sling, 0.9)};
     } else {
-        glide_home(*this);
+        corvantis::start_position(*this);
     }
 }
 

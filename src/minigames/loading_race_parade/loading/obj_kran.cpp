@@ -1,7 +1,6 @@
 #include "minigames/loading_race_parade/loading/obj_kran.h"
 
 #include "minigames/loading_race_parade/loading/caretka.h"
-#include "minigames/loading_race_parade/loading/glide_home.h"
 #include "minigames/loading_race_parade/loading/obj_car_load.h"
 #include "minigames/loading_race_parade/loading/obj_gruz.h"
 #include "minigames/loading_race_parade/loading/obj_load.h"
@@ -10,6 +9,7 @@
 #include "shell/kit/display/sprite_cache.h"
 #include "shell/kit/display/view.h"
 #include "shell/kit/sound/snd.h"
+#include "shell/kit/support/instances.h"
 
 namespace corvantis {
 namespace {
@@ -66,7 +66,7 @@ void obj_kran::on_animation_end() {
 void obj_kran::on_step() {
     trolley->position.x = position.x;
     if (md && !auto_set_gruz) drag_on();
-    if (!md && !exists<obj_help_drag>()) glide_home(*this);
+    if (!md && !exists<obj_help_drag>()) corvantis::start_position(*this);
 }
 
 void obj_kran::drag_on() {

@@ -17,6 +17,7 @@
 #include "shell/kit/sound/snd.h"
 #include "shell/kit/stages/houses.h"
 #include "shell/kit/state/settings.h"
+#include "shell/kit/support/lists.h"
 #include "shell/screens/carousel/obj_next_house.h"
 #include "shell/screens/carousel/obj_prewiew.h"
 #include "shell/screens/pause/obj_PauseBtn.h"
@@ -35,7 +36,7 @@ constexpr int most_entries = 3;
 // Another house that can be played at once and is not complete, by chance.
 std::optional<int> pick_next_house() {
     std::vector<int> candidates;
-    for (const int house : house_list) {
+    for (const int house : free_build_cnt) {
         if (house != global().cur_chapter && !house_complete(house) && house_present(house))
             candidates.push_back(house);
     }
@@ -49,7 +50,7 @@ bool another_house_complete() {
 
 // Whether a house is left to play, and how often the endless parade has been entered.
 std::string entry_name() {
-    return cat(!std::ranges::all_of(house_list, house_complete), "_enter_", metrica().count(entries_key));
+    return cat(!std::ranges::all_of(free_build_cnt, house_complete), "_enter_", metrica().count(entries_key));
 }
 
 // The first balloon past the road's left end has the hint, unless the line will have carried it wholly beyond the
@@ -72,6 +73,7 @@ void obj_parade::on_create() {
         return room_goto_ext(rm_menu, Transition::fade, Sprites::clear);
     }
     global().preview = true;
+    global().inf_parade_last_trans_name = "";
     report_level("pause", "enter");
 
     obj_parade_bubble::load_art();
@@ -114,15 +116,17 @@ void obj_parade::send_next_vehicle() {
     double tail = 1000;
     for (const obj_parade_ts& vehicle : each<obj_parade_ts>()) tail = std::min(tail, vehicle.position.x);
 
-    const ParadeEntry next = parade_list.back();
-    parade_list.pop_back();
+    const ParadeEntry next = *ds_list_pop(parade_list);  // the list is refilled below as soon as it runs out
     const double room_needed = spacing + next.gap;
     create<obj_parade_ts>({std::min(tail - room_needed, view_x() - room_needed / 2), line_y}, *this, next.key);
 
-    if (parade_list.empty()) refill_line_up(next.key);
+    if (!parade_list.empty()) return;
+
+    global().inf_parade_last_trans_name = next.key;
+    refill_line_up();
 }
 
-void obj_parade::refill_line_up(std::string_view last_sent) {
+void obj_parade::refill_line_up() {
     if (!cal_alarm_first && !alarm_running(suggest_house)) {
         cal_alarm_first = true;
         set_alarm(suggest_house, seconds(1));
@@ -130,7 +134,7 @@ void obj_parade::refill_line_up(std::string_view last_sent) {
     parade_list = get_parade(chapter_now);
     shuffle(parade_list);
     // No vehicle follows itself.
-    if (parade_list.back().key == last_sent)
+    if (parade_list.back().key == global().inf_parade_last_trans_name)
         std::rotate(parade_list.begin() + 1, parade_list.end() - 1, parade_list.end());
 }
 
@@ -179,7 +183,7 @@ void obj_parade::suggest_next_house() {
         chapter_parade = house;
     } else if (!exists<obj_next_house>()) {
         const Sprite picture = load_next_house_picture(*house, "spr_next_house_parade" + get_name_chapter(*house));
-        create<obj_next_house>({view().right - 100, 485}, *house, picture);
+        create<obj_next_house>({view_x_2() - 100, 485}, *house, picture);
         ++next_house_cnt;
     }
 }

@@ -57,7 +57,7 @@ private:
     void line_up();
     void send_next_vehicle();
     void let_go_of(const obj_parade_ts& vehicle) const;
-    void refill_line_up(std::string_view last_sent);
+    void refill_line_up();
     void throw_confetti();
     void suggest_next_house();
     void end_parade();

@@ -20,6 +20,7 @@
 #include "shell/kit/sound/snd.h"
 #include "shell/kit/stages/stage_tables.h"
 #include "shell/kit/state/settings.h"
+#include "shell/kit/support/instances.h"
 #include "shell/screens/obj_bg.h"
 #include "shell/screens/pause/obj_PauseBtn.h"
 #include "shell/screens/stage_end/obj_win_end.h"
@@ -82,7 +83,7 @@ void obj_race_controller::lay_road() {
 }
 
 void obj_race_controller::lay_piece(std::string_view name, int ind, double x, bool mirrored) {
-    const auto piece = create<obj_bg_road_race>({x, piece_y}, *this, name, ind);
+    const auto piece = instance_create<obj_bg_road_race>(x, piece_y, *this, name, ind);
     std::vector<Vec2> profile = get_race_road_points(name);
     if (mirrored) {
         piece->scale.x = -1;
@@ -98,9 +99,9 @@ void obj_race_controller::lay_piece(std::string_view name, int ind, double x, bo
 
 void obj_race_controller::place_pedals() {
     using enum obj_pedal::Role;
-    forward_pedal = create<obj_pedal>({view().right - 150, view().bottom - 160}, *this, forward);
-    create<obj_pedal>({view().left + 40, view().bottom - 140}, *this, back);
-    create<obj_pedal>({view().left + 220, view().bottom - 80}, *this, horn);
+    forward_pedal = create<obj_pedal>({view_x_2() - 150, view_y_2() - 160}, *this, forward);
+    create<obj_pedal>({view_x() + 40, view_y_2() - 140}, *this, back);
+    create<obj_pedal>({view_x() + 220, view_y_2() - 80}, *this, horn);
 }
 
 void obj_race_controller::on_room_start() {

@@ -1,5 +1,7 @@
 #include "shell/kit/display/labels.h"
 
+#include <algorithm>
+
 #include "runtime/text/text.h"
 #include "shell/kit/state/globals.h"
 
@@ -33,6 +35,12 @@ Sprite _text_to_sprite(std::string_view text, double size, LabelStyle style, dou
 Sprite oru_resize(double size, std::string_view text, LabelStyle style, double width, double height) {
     constexpr double two_lines = 3;  // in glyph heights, with the spacing that tall scripts need
     return text_sprite(text, text_style(size, style, width, height > 0 ? height : size * two_lines));
+}
+
+double text_scale_box(double width, double height, std::string_view text, const TextStyle& style) {
+    const Vec2 size = text_size(text, style);
+    if (size.x <= 0 || size.y <= 0) return 1;
+    return std::min({1.0, width / size.x, height / size.y});
 }
 
 }  // namespace corvantis

@@ -5,6 +5,7 @@
 
 #include "runtime/base/colour.h"
 #include "runtime/graphics/sprite.h"
+#include "runtime/text/text.h"
 
 namespace corvantis {
 
@@ -49,5 +50,11 @@ Sprite _text_to_sprite(std::string_view text, double size, LabelStyle style, dou
 
 // The same, made smaller until it fits the box. Without a height the box is two lines high.
 Sprite oru_resize(double size, std::string_view text, LabelStyle style, double width, double height = 0);
+
+// Puts a label's origin at its centre, where every label is drawn from.
+inline void text_sprite_align(const Sprite& label) { label.centre_origin(); }
+
+// The scale, 1 at the most, at which the text in that style fits into the box.
+double text_scale_box(double width, double height, std::string_view text, const TextStyle& style);
 
 }  // namespace corvantis

@@ -8,8 +8,6 @@
 namespace corvantis {
 namespace {
 
-constexpr double fade_speed = 0.1;
-constexpr double slide_speed = 0.04;
 constexpr double strongest_blur = 20;
 
 }  // namespace
@@ -27,13 +25,8 @@ void obj_swap_room::on_destroy() {
 
 void obj_swap_room::on_post_draw() {
     const Rect area = graphics().presented_area();
-    if (type == Transition::fade) {
-        draw_fade(area);
-        pos += fade_speed;
-    } else {
-        draw_slide(area);
-        pos += slide_speed;
-    }
+    type == Transition::fade ? draw_fade(area) : draw_slide(area);
+    pos += anim_sped;
     if (reached(pos, 1)) destroy();
 }
 

@@ -8,7 +8,7 @@ namespace corvantis {
 // Blends or slides a screenshot of the room that was left into the room that was entered.
 class obj_swap_room : public Instance {
 public:
-    explicit obj_swap_room(Transition type) : type(type) {}
+    explicit obj_swap_room(Transition type) : type(type), anim_sped(type == Transition::fade ? 0.1 : 0.04) {}
 
 private:
     void on_create() override;
@@ -19,7 +19,8 @@ private:
     void draw_slide(const Rect& area) const;
 
     Transition type;
-    double pos = 0;  // progress, 0 to 1
+    double anim_sped;  // progress a frame: a fade takes a third of a second, a slide most of a second
+    double pos = 0;    // progress, 0 to 1
     Sprite screenshot;
 };
 

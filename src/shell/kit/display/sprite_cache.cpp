@@ -4,6 +4,7 @@
 #include "runtime/device/device.h"
 #include "runtime/graphics/graphics.h"
 #include "runtime/graphics/image.h"
+#include "runtime/world/instance.h"
 #include "shell/kit/state/globals.h"
 
 namespace corvantis {
@@ -30,6 +31,7 @@ Sprite loadSprite(std::string_view path, std::string_view name) {
     Sprite sprite = load_centred(path);
     if (sprite) {
         global().load_res.push_back(sprite);
+        global().load_res_name.emplace_back(name);
     } else {
         if (on_desktop()) device().show_message(cat("sprite load error: ", path));
         sprite = spr_gear();
@@ -43,9 +45,14 @@ Sprite cached_sprite(std::string_view name) {
     return entry != global().sprite_cache.end() && entry->second ? entry->second : Sprite{};
 }
 
+void safe_sprite_index(Instance& instance, const Sprite& sprite) {
+    if (sprite) instance.set_sprite(sprite);
+}
+
 void FreeRes() {
     for (const Sprite& sprite : global().load_res) sprite.free();
     global().load_res.clear();
+    global().load_res_name.clear();
     global().sprite_cache.clear();
     graphics().give_back_freed_memory();
 }

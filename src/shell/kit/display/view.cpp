@@ -34,6 +34,9 @@ void setup_view() {
 
 const Rect& view() { return global().view; }
 
+double display_w() { return global().display_size.x; }
+double display_h() { return global().display_size.y; }
+
 void fix_pos(Instance& instance) {
     if (room() == rm_menu) instance.position.x = view_x() + instance.start_position.x;
 }

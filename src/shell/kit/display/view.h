@@ -21,6 +21,15 @@ inline double view_x() { return view().left; }
 inline double view_y() { return view().top; }
 inline double game_width() { return view().width(); }
 inline double game_height() { return view().height(); }
+inline double view_x_2() { return view().right; }
+inline double view_y_2() { return view().bottom; }
+
+// The size of the drawn area, in pixels of the window.
+double display_w();
+double display_h();
+
+// The logo room is fitted as every other room is.
+inline void setup_view_start() { setup_view(); }
 
 // On the map, makes the instance's start x count from the view's left edge.
 void fix_pos(Instance& instance);

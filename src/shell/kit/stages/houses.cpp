@@ -27,7 +27,7 @@ std::vector<std::string> house_asset_groups(std::string_view house_name) {
 
 bool house_present(int house) {
     const std::string name = get_name_chapter(house);
-    return std::ranges::count(list_download, name) == 0 || remote_assets().ready(house_asset_groups(name));
+    return std::ranges::count(list_download, name) == 0 || remote_assets_check(house_asset_groups(name));
 }
 
 }  // namespace corvantis

@@ -11,6 +11,8 @@ enum House : int { wheat, strawberry, corn, sunflower, citrus, seasonal_house = 
 
 // The houses on the map. The seasonal one is not among them: only a deep link leads to it.
 inline constexpr std::array<int, 5> house_list{wheat, strawberry, corn, sunflower, citrus};
+inline constexpr const auto& build_cnt = house_list;       // the houses that the map shows, in its order
+inline constexpr const auto& free_build_cnt = house_list;  // those from which a next house is suggested
 
 // The houses whose content is downloaded on demand.
 inline constexpr std::array<std::string_view, 2> list_download{"sunflower", "citrus"};

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <span>
@@ -11,9 +12,11 @@
 #include "runtime/audio/audio.h"
 #include "runtime/base/current.h"
 #include "runtime/base/geometry.h"
+#include "runtime/device/device.h"
 #include "runtime/graphics/sprite.h"
 #include "shell/kit/state/room.h"
 #include "shell/kit/state/store.h"
+#include "shell/kit/support/text_files.h"
 
 namespace corvantis {
 
@@ -47,13 +50,16 @@ struct Globals : Current<Globals> {
     std::optional<Room> room_pre;        // the room left by the last room_goto_ext()
     std::optional<Room> room_next_;      // and the one entered by it
     bool infinity_parade = false;
-    bool preview = false;        // a parade has run, so a next house may still be offered
-    bool game_finished = false;  // the map's own stage-end screen has led there; nothing asks
-    int komd_anal = 0;           // the order in which the fuel station last dealt its colours, as its analytics name it
+    std::string inf_parade_last_trans_name;  // the endless parade's last vehicle before its line-up came round again
+    bool preview = false;                    // a parade has run, so a next house may still be offered
+    bool game_finished = false;              // the map's own stage-end screen has led there; nothing asks
+    int komd_anal = 0;  // the order in which the fuel station last dealt its colours, as its analytics name it
 
     // The gold coins that have reached their counter, and that number as a label.
     int gold_coin_collected = 0;
     Sprite coin_coll_text;
+
+    bool auto_puzzle = true;  // always: a puzzle piece snaps into its place while the child still holds it
 
     // Hints.
     int help_timer = 5;       // idle seconds before a hint
@@ -66,7 +72,8 @@ struct Globals : Current<Globals> {
     // Pictures.
     std::map<std::string, Sprite, std::less<>> sprite_cache;
     std::map<std::string, Sprite, std::less<>> builtin_sprites;
-    std::vector<Sprite> load_res;  // freed by the next clearing room change
+    std::vector<Sprite> load_res;            // freed by the next clearing room change
+    std::vector<std::string> load_res_name;  // and the names they are cached under, in the same order
 
     // Sound.
     std::optional<std::vector<Voice>> sound_session;
@@ -89,9 +96,15 @@ struct Globals : Current<Globals> {
     double enable_advideo = 0;
     double advideo_ab_test_iteration = 0;
     std::optional<AdvideoSettings> advideo_str;
+
+    // Where the developers' editors rewrite the game's tables.
+    std::filesystem::path project_directory = get_project_dir();
 };
 
 inline Globals& global() { return Globals::current(); }
+
+// The store that sells the game: 1 for Android's, whose build the desktop shares, 0 for Apple's.
+inline int cfg() { return device().platform() == Platform::ios ? 0 : 1; }
 
 inline bool back_from_pause() { return global().room_pre == rm_pause; }
 

@@ -1,18 +1,22 @@
 #include "shell/kit/support/maths.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
+#include <utility>
 
 namespace corvantis {
 namespace {
 
 bool is_digit(char letter) { return letter >= '0' && letter <= '9'; }
 
-double number_in(std::string_view text) {
+// The number that the text begins with, and whether the text is that number and nothing more.
+std::pair<double, bool> number_in(std::string_view text) {
     if (text.starts_with('+')) text.remove_prefix(1);
     double number = 0;
-    std::from_chars(text.begin(), text.end(), number);
-    return std::isfinite(number) ? number : 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error != std::errc{} || !std::isfinite(number)) return {0, false};
+    return {number, end == text.end()};
 }
 
 }  // namespace
@@ -30,13 +34,19 @@ double safe_real(std::string_view text) {
         const bool mark_allowed = kept.empty() ? letter != 'e' : is_digit(kept.back());
         if (is_digit(letter) || (any_equals(letter, '+', '-', '.', 'e') && mark_allowed)) kept += letter;
     }
-    return number_in(kept);
+    const auto [number, whole] = number_in(kept);
+    return whole ? number : 0;
 }
 
 double f_real(std::string_view text) {
     std::string kept{text};
     std::erase(kept, ' ');
-    return number_in(kept);
+    return number_in(kept).first;
+}
+
+double wrap(double value, double n) {
+    const double rest = std::fmod(value, n + 1);
+    return value < 0 ? n + rest : rest;
 }
 
 }  // namespace corvantis

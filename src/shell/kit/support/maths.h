@@ -24,7 +24,16 @@ constexpr bool any_equals(const Value& value, const Candidates&... candidates) {
     return ((value == candidates) || ...);
 }
 
-// A number read leniently: whatever cannot belong to one is dropped. 0 when nothing is left.
+template <class Value, class... Candidates>
+constexpr bool equals_to_oneof(const Value& value, const Candidates&... candidates) {
+    return any_equals(value, candidates...);
+}
+
+// Counts round 0..n: 7 of 4 is 2. Below 0 it counts back from n, so -1 of 4 is 3.
+double wrap(double value, double n);
+
+// A number read leniently: whatever cannot belong to one is dropped. 0 when nothing is left, or when what is left is
+// no number, such as "1.2.3".
 double safe_real(std::string_view text);
 
 // The number in a text that may hold blanks; 0 when there is none.

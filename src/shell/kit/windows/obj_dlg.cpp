@@ -67,7 +67,7 @@ void obj_dlg::toast(std::string text) {
     set_alarm(toast_pause, seconds(3));
 }
 
-Ref<obj_dlg> open_dialog(std::string name) { return create<obj_dlg>(room_centre(), std::move(name)); }
+Ref<obj_dlg> ins_dlg(std::string name) { return create<obj_dlg>(room_centre(), std::move(name)); }
 
 void scr_ok() {
     for (obj_dlg& dialog : each<obj_dlg>()) dialog.close();

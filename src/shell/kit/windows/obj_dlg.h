@@ -46,7 +46,8 @@ private:
     void set_opacity(double opacity);
 };
 
-Ref<obj_dlg> open_dialog(std::string name);
+// Opens the shared dialog of that name at the centre of the screen.
+Ref<obj_dlg> ins_dlg(std::string name);
 
 // Closes every dialog.
 void scr_ok();

@@ -24,7 +24,7 @@ constexpr double cards_per_unit = 0.008;
 
 std::vector<int> other_houses_present() {
     std::vector<int> houses;
-    for (const int house : house_list) {
+    for (const int house : free_build_cnt) {
         if (house != global().cur_chapter && house_present(house)) houses.push_back(house);
     }
     return houses;

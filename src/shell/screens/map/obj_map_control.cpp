@@ -35,7 +35,7 @@ void enter_main_menu() {
 }
 
 void obj_map_control::on_create() {
-    for (const int house : house_list) create<obj_map_house>(house_slots[house], house);
+    for (const int house : build_cnt) create<obj_map_house>(house_slots[house], house);
 }
 
 void obj_map_control::on_room_start() { report_first_arrival(); }

@@ -68,7 +68,7 @@ void obj_map_house::on_action() {
     } else if (device().online()) {
         create<obj_download_lvl>(view().centre(), ind);
     } else {
-        open_dialog("no_inet");
+        ins_dlg("no_inet");
     }
 }
 

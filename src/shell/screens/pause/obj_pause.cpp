@@ -19,7 +19,7 @@ namespace corvantis {
 namespace {
 
 void report_endless_parade_restart(int house) {
-    const bool joker = !std::ranges::all_of(house_list, house_complete);
+    const bool joker = !std::ranges::all_of(free_build_cnt, house_complete);
     send_event(cat(house, "_endless_parade"), cat(joker, "_enter_", metrica().count("parade_enter")), "restart_lvl");
 }
 

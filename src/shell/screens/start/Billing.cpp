@@ -33,7 +33,7 @@ void follow_deep_link(const std::string& link) {
     const std::string event = event_of_link(link);
     sd("link = ", link);
     sd("event = ", event);
-    if (event != "season/" || !remote_assets().ready(house_asset_groups("newyear"))) return;
+    if (event != "season/" || !remote_assets_check(house_asset_groups("newyear"))) return;
     if (room() == rm_start || global().current_mod == no_language || global().cur_chapter == seasonal_house) return;
 
     global().cur_chapter = seasonal_house;
@@ -84,7 +84,7 @@ void Billing::arrive_on_map() {
 }
 
 void Billing::on_user_event(int event) {
-    if (event == no_network) open_dialog("no_inet");
+    if (event == no_network) ins_dlg("no_inet");
 }
 
 void Billing::on_room_end() { global().sound_list.clear(); }
@@ -103,7 +103,7 @@ void Billing::offer_rating() {
     if (device().platform() == Platform::ios) {
         app_store().ask_for_review();
     } else if (setting().is_zero("rate")) {
-        open_dialog("rate_us");
+        ins_dlg("rate_us");
     }
 }
 

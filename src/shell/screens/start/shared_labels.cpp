@@ -51,8 +51,10 @@ constexpr LabelRow label_rows[] = {
 Sprite render(const LabelRow& row) {
     std::string text = row.english ? std::string{row.key} : oru_get_loc_text(row.key);
     if (!row.second_line.empty()) text += "\n" + oru_get_loc_text(row.second_line);
-    return row.fitted ? oru_resize(row.size, text, row.style, row.width, row.height)
-                      : _text_to_sprite(text, row.size, row.style, row.width);
+    const Sprite label = row.fitted ? oru_resize(row.size, text, row.style, row.width, row.height)
+                                    : _text_to_sprite(text, row.size, row.style, row.width);
+    text_sprite_align(label);
+    return label;
 }
 
 }  // namespace
