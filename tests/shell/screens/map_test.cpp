@@ -123,14 +123,14 @@ TEST(Dialog, StepsThreeInFrontOfEachThingInFrontOfItAsItComesUponThem) {
     create_at_depth<obj_empty>({}, front - 10);
     create_at_depth<obj_empty>({}, front - 12);
 
-    EXPECT_EQ(open_dialog("exit")->depth, front - 13);
+    EXPECT_EQ(ins_dlg("exit")->depth, front - 13);
 }
 
 TEST(Dialog, HidesEveryWindowsCrossUntilItIsFilled) {
     TestGame game{at_stage(0, 0, rm_menu)};
-    open_dialog("exit");
+    ins_dlg("exit");
     game.step(5);
-    open_dialog("no_inet");
+    ins_dlg("no_inet");
     const auto alphas = [] {
         std::vector<double> all;
         for (const obj_btn_close& cross : each<obj_btn_close>()) all.push_back(cross.alpha);
