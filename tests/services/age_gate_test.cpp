@@ -1,6 +1,7 @@
 #include "harness/grown_up.h"
 #include "runtime/base/random.h"
 #include "runtime/files/ini_file.h"
+#include "services/age/age_texts.h"
 #include "services/age/obj_age_input_list.h"
 #include "services/age/obj_age_input_window.h"
 #include "shell/kit/sound_assets.h"
@@ -93,6 +94,27 @@ TEST(AgeGate, AsksOnceOnIosAndNeedsAChosenYear) {
     game.run_until_room(rm_menu);
     game.step(seconds(1));
     EXPECT_THAT(game.reports(), Not(Contains(testing::StartsWith("ads_counter"))));
+}
+
+// The longest translations take five lines: a tablet's taller screen has room for them at full size, a phone's only
+// for smaller ones, which still keep clear of the privacy link above.
+TEST(AgeGate, TheExplanationIsFullSizeWhereThereIsRoomAndNeverRunsIntoTheLink) {
+    const Site site = Site::of_example_catalogue();
+    const struct {
+        const char* locale;
+        Vec2 screen;
+        bool full_size;
+    } cases[] = {{"en_GB", {1280, 720}, true}, {"de_DE", {1024, 768}, true}, {"de_DE", {1280, 720}, false}};
+    for (const auto& each : cases) {
+        TestGame game{on_platform(Platform::ios), site.config(), first_start, with_locale(each.locale),
+                      on_screen(each.screen.x, each.screen.y)};
+        const auto window = game.wait_for<obj_age_input_window>();
+        const TextStyle style = window->explanation_style();
+        const double height = text_size(get_age_loc_text1(AgeWindowText::explanation), style).y;
+
+        EXPECT_EQ(style.height == 0, each.full_size) << each.locale << " " << each.screen.y;
+        EXPECT_GE(window->explanation_centre().y - height / 2, game.find<obj_age_input_link>()->box().bottom);
+    }
 }
 
 // The consent is reported once an installation all the same, whether or not anybody asked for an age.

@@ -17,7 +17,7 @@ constexpr int longest_wait = seconds(12);
 void obj_inter_anim::on_create() {
     Curtain::on_create();
     depth = -999999999999;
-    snd(Sound::stage_complete);  // in the room's session: leaving the game for the carousel stops it
+    snd(Sound::stage_complete);  // among the game's sounds, which stop when Home leaves the game for the carousel
     set_alarm(give_up, longest_wait);
 }
 

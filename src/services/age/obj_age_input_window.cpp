@@ -23,19 +23,6 @@ namespace {
 
 constexpr Vec2 year_box_size{300, 200};
 
-constexpr double link_clearance = 0;
-
-// At its own size, unless its lines would reach the link in the corner above, as the longer translations do on a
-// screen no taller than the layout: then they are made smaller, to stay clear of it.
-TextStyle explanation_style(std::string_view text, Vec2 centre, const Ref<obj_age_input_link>& link) {
-    TextStyle style{.size = 30, .width = 800};
-    if (!link) return style;
-
-    const double room_above = centre.y - link->box().bottom - link_clearance;
-    if (text_size(text, style).y / 2 > room_above) style.height = 2 * room_above;
-    return style;
-}
-
 }  // namespace
 
 void build_age_room() { create<obj_age_input_window>({512, 287}); }
@@ -50,6 +37,18 @@ void obj_age_input_window::on_create() {
     link = create_at_depth<obj_age_input_link>(view().top_left() + Vec2{20, 20}, depth - 1);
     link->link_init(get_age_loc_text1(AgeWindowText::privacy_link));
     link->position.x += std::floor(link->sprite().width() / 2);  // its left edge where the corner's margin ends
+}
+
+// At its own size, unless its lines would reach the link in the corner above, as the longer translations do on a
+// screen no taller than the layout: then they are made smaller, to stay clear of it.
+TextStyle obj_age_input_window::explanation_style() const {
+    TextStyle style{.size = 30, .width = 800};
+    if (!link) return style;
+
+    const double room_above = explanation_centre().y - link->box().bottom;
+    if (text_size(get_age_loc_text1(AgeWindowText::explanation), style).y / 2 > room_above)
+        style.height = 2 * room_above;
+    return style;
 }
 
 void obj_age_input_window::on_press() {
@@ -81,10 +80,8 @@ void obj_age_input_window::on_draw() {
     if (!age) blink_c += 0.2;
     draw_sprite(builtin_sprite("spr_age_select"), 0,
                 {.position = position, .alpha = age ? 1 : 0.5 + 0.5 * std::sin(blink_c)});
-    const std::string_view explanation = get_age_loc_text1(AgeWindowText::explanation);
-    const Vec2 explanation_centre = position - Vec2{0, 180};
-    draw_text(explanation, explanation_style(explanation, explanation_centre, link),
-              {.position = explanation_centre, .tint = colours::black});
+    draw_text(get_age_loc_text1(AgeWindowText::explanation), explanation_style(),
+              {.position = explanation_centre(), .tint = colours::black});
     draw_birth_year(age, position, colours::black);
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include "runtime/text/text.h"
 #include "shell/kit/touch/mtObj.h"
 #include "shell/kit/windows/obj_btn.h"
 
@@ -15,6 +16,10 @@ public:
     std::optional<int> age;  // chosen on the wheel
 
     void confirm();
+
+    // The explanation above the year box, and how it is set.
+    Vec2 explanation_centre() const { return position - Vec2{0, 180}; }
+    TextStyle explanation_style() const;
 
 private:
     void on_create() override;

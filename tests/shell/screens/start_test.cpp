@@ -1,8 +1,13 @@
-#include "harness/test_game.h"
+#include "harness/grown_up.h"
+#include "localisation/obj_download_lvl.h"
+#include "localisation/obj_lang_menu.h"
+#include "platform/outside_services.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/log.h"
 #include "runtime/world/async.h"
+#include "shell/kit/stages/houses.h"
 #include "shell/kit/windows/obj_dlg_btn.h"
+#include "shell/screens/map/obj_map_house.h"
 
 namespace corvantis {
 namespace {
@@ -50,6 +55,40 @@ TEST(RatePrompt, ComesAtEveryThirdStartUntilItIsUsed) {
         EXPECT_EQ(device().opened_links().size(), run == 6 ? 1U : 0U);
     }
     EXPECT_THAT(prompted, ElementsAre(3, 6));
+}
+
+// A parent in the middle of a download still sees it; a dialog or the grown-ups' question keeps it away.
+TEST(RatePrompt, WaitsOnlyForADialogOrTheGate) {
+    using Fault = WebServer::Fault;
+    const struct {
+        const char* opened;
+        std::function<void(TestGame&)> open;
+        bool prompted;
+    } cases[] = {
+        {"nothing", [](TestGame&) {}, true},
+        {"the house download",
+         [](TestGame& game) {
+             outside_services().set_pace(OutsideServices::Pace::free);
+             game.tap(game.find<obj_map_house>([](const obj_map_house& house) { return house.ind == citrus; })
+                          ->start_position);
+             game.wait_for<obj_download_lvl>();
+         },
+         true},
+        {"the gate", [](TestGame& game) { game.tap(game.find<obj_lang_menu>()); }, false},
+        {"the exit dialog", [](TestGame& game) { game.hit_key(Key::back); }, false},
+    };
+    for (const auto& each : cases) {
+        Site site = Site::of_packs();
+        site.misbehave(Fault::stall, "new_card/citrus/g_3");
+        TestGame game{with_setting("run", 2), site.config()};
+        game.run_until_room(rm_menu);
+        game.step();
+        each.open(game);
+        game.step(40);
+        EXPECT_EQ(exists<obj_dlg>([](const obj_dlg& dialog) { return dialog.name == "rate_us"; }), each.prompted)
+            << each.opened;
+        site.misbehave(Fault::none);
+    }
 }
 
 TEST(UpdatePrompt, RestsTwoDaysAndGivesUpAfterTwoRefusalsUntilANewVersion) {

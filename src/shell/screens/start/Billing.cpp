@@ -14,6 +14,7 @@
 #include "shell/kit/stages/houses.h"
 #include "shell/kit/state/settings.h"
 #include "shell/kit/support/debug_log.h"
+#include "shell/kit/support/instances.h"
 #include "shell/screens/carousel/obj_next_house.h"
 #include "shell/screens/dialogs/get_dialog.h"
 #include "shell/screens/start/room_music.h"
@@ -98,7 +99,9 @@ void Billing::on_alarm(int alarm) {
 }
 
 void Billing::offer_rating() {
-    if (modal_window_open() || global().run_count % 3 != 0 || global().room_pre != rm_start) return;
+    // Not over a dialog or the grown-ups' question.
+    if (exist_chek<obj_dlg, obj_captcha>()) return;
+    if (global().run_count % 3 != 0 || global().room_pre != rm_start) return;
 
     if (device().platform() == Platform::ios) {
         app_store().ask_for_review();

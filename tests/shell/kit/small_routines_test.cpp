@@ -9,7 +9,7 @@
 namespace corvantis {
 namespace {
 
-TEST(Helpers, ANumberIsReadLenientlyButNeverHalfWay) {
+TEST(SmallRoutines, ANumberIsReadLenientlyButNeverHalfWay) {
     const struct {
         std::string_view text;
         double number;
@@ -18,7 +18,7 @@ TEST(Helpers, ANumberIsReadLenientlyButNeverHalfWay) {
     for (const auto& each : cases) EXPECT_EQ(safe_real(each.text), each.number) << each.text;
 }
 
-TEST(Helpers, WrapCountsRoundAndBackFromTheTop) {
+TEST(SmallRoutines, WrapCountsRoundAndBackFromTheTop) {
     const struct {
         double value;
         double number;
@@ -26,7 +26,7 @@ TEST(Helpers, WrapCountsRoundAndBackFromTheTop) {
     for (const auto& each : cases) EXPECT_EQ(wrap(each.value, 4), each.number) << each.value;
 }
 
-TEST(Helpers, PopTakesTheLastAndNothingFromAnEmptyList) {
+TEST(SmallRoutines, PopTakesTheLastAndNothingFromAnEmptyList) {
     std::vector<std::string> list{"tractor", "truck"};
     EXPECT_EQ(ds_list_pop(list), "truck");
     EXPECT_EQ(ds_list_pop(list), "tractor");
@@ -34,7 +34,7 @@ TEST(Helpers, PopTakesTheLastAndNothingFromAnEmptyList) {
 }
 
 // The game's own read_file, by a name in the data folder, and not the runtime's, by a path.
-TEST(Helpers, ReadFileGivesTheFirstLineOrTheFallback) {
+TEST(SmallRoutines, ReadFileGivesTheFirstLineOrTheFallback) {
     using namespace std::literals;
     TestGame game;
     files().write_data("note.txt", "first\r\nsecond\n");
@@ -46,7 +46,7 @@ TEST(Helpers, ReadFileGivesTheFirstLineOrTheFallback) {
     EXPECT_EQ(read_file("empty.txt"sv, "none"), "");
 }
 
-TEST(Helpers, InstancesAreMadeAtDepthMinusOneAndEaseHome) {
+TEST(SmallRoutines, InstancesAreMadeAtDepthMinusOneAndEaseHome) {
     struct Plain : Instance {};
     struct InFront : Instance {
         void on_create() override { depth = -50; }
