@@ -198,7 +198,9 @@ TEST_F(Packs, AKillInMidUpdateLeavesTheOldGroupWholeAndACleanNextStart) {
 // Also when what a failed step left in the group's place is no group, having no version note.
 TEST_F(Packs, ACrashBetweenTheStepsOfAnUpdateLeavesTheNewGroupWholeForTheNextStart) {
     const auto staging = folders.data_path("downloading");
+    settings.packs_url = "";  // so that no update replaces what the start put in place
     for (const bool left_over : {false, true}) {
+        services.reset();
         write_file(staging / ".moving", "sound/de");
         for (const std::string edition : {"old", "new"}) {
             const auto folder = staging / (edition == "old" ? "sound/de.old" : "sound/de");
