@@ -195,18 +195,25 @@ TEST_F(Packs, AKillInMidUpdateLeavesTheOldGroupWholeAndACleanNextStart) {
 }
 
 // Where the disk cannot swap two folders at once, the old one steps aside before the new one takes its place.
+// Also when what a failed step left in the group's place is no group, having no version note.
 TEST_F(Packs, ACrashBetweenTheStepsOfAnUpdateLeavesTheNewGroupWholeForTheNextStart) {
     const auto staging = folders.data_path("downloading");
-    write_file(staging / ".moving", "sound/de");
-    for (const std::string edition : {"old", "new"}) {
-        const auto folder = staging / (edition == "old" ? "sound/de.old" : "sound/de");
-        write_file(folder / "first", edition + " first");
-        write_file(folder / ".version", edition);
+    settings.packs_url = "";  // so that no update replaces what the start put in place
+    for (const bool left_over : {false, true}) {
+        services.reset();
+        write_file(staging / ".moving", "sound/de");
+        for (const std::string edition : {"old", "new"}) {
+            const auto folder = staging / (edition == "old" ? "sound/de.old" : "sound/de");
+            write_file(folder / "first", edition + " first");
+            write_file(folder / ".version", edition);
+        }
+        std::filesystem::remove_all(folders.downloaded_dir());
+        if (left_over) write_file(folders.downloaded_dir() / "sound/de/first", "left over");
+        start();
+        EXPECT_TRUE(remote_assets().ready({"sound/de"})) << left_over;
+        EXPECT_EQ(folders.read("sound/de/first"), "new first") << left_over;
+        EXPECT_FALSE(std::filesystem::exists(staging)) << left_over;
     }
-    start();
-    EXPECT_TRUE(remote_assets().ready({"sound/de"}));
-    EXPECT_EQ(folders.read("sound/de/first"), "new first");
-    EXPECT_FALSE(std::filesystem::exists(staging));
 }
 
 // On a disk that cannot exchange two folders, the old edition steps aside and then the new one cannot take its place.

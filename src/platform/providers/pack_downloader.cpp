@@ -72,7 +72,9 @@ bool finish_moving() {
     const auto staged = group_place(staging_folder, *group);
     const auto target = group_place(Files::downloaded_folder, *group);
     if (!staged || !target) return false;
+    // Whatever stands there without its version note is no group, only what a failed step left.
     std::error_code ignored;
+    fs::remove_all(*target, ignored);
     fs::create_directories(target->parent_path(), ignored);
     for (const fs::path& edition : {*staged, old_edition(*staged)}) {
         if (is_real_folder(edition) && std::rename(edition.c_str(), target->c_str()) == 0) {

@@ -9,7 +9,7 @@ namespace corvantis {
 namespace {
 
 constexpr double largest_file = 64 << 20;
-// Ten times what the game has, so that an origin gone wrong cannot make the language room list thousands.
+// About ten times what the game has, so that an origin gone wrong cannot make the language room list thousands.
 constexpr std::size_t most_groups = 256;
 constexpr std::size_t most_files = 1 << 16;
 

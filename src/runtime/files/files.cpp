@@ -148,7 +148,7 @@ bool append_file(const fs::path& file, std::string_view bytes) {
 
 bool free_for_a_file_of_its_own(const fs::path& file) {
     struct stat status {};
-    return ::lstat(file.c_str(), &status) == 0 ? is_sole_file(status) : errno == ENOENT;
+    return ::lstat(file.c_str(), &status) == 0 ? is_sole_file(status) : errno == ENOENT || errno == ENOTDIR;
 }
 
 std::optional<fs::path> set_aside(const fs::path& file, std::string_view suffix) {
