@@ -215,9 +215,14 @@ bool Graphics::render() {
     const Rect area = presented_area();
     if (inner->shown && same_picture(inner->last, *inner->shown, window_size(), area)) return false;
 
-    const auto passes = passes_of(inner->last, window_size(), area);
     const std::optional<std::vector<Rect>> parts =
         inner->shown ? small_change(inner->last, *inner->shown, window_size(), area) : std::nullopt;
+    if (parts && parts->empty()) {
+        // No pixel changes, as when a picture with nothing in it moves.
+        inner->shown = ShownFrame{inner->last, window_size(), area};
+        return false;
+    }
+    const auto passes = passes_of(inner->last, window_size(), area);
     inner->drawn_parts.clear();
     if (parts && inner->window_shows_parts) {
         // The window goes on showing the rest, so the back buffer needs no more than these parts.

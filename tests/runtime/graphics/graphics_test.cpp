@@ -393,6 +393,19 @@ TEST_F(Drawing, AStillFrameIsNotDrawnAgainButTheLeastChangeIs) {
         EXPECT_FALSE(screens.render()) << change;
     }
 
+    // A picture with nothing in it may move without a pixel changing.
+    const Sprite nothing = Sprite::from_image(Image::filled(40, 40, {}));
+    const auto draw_nothing_at = [&](double x) {
+        screens.begin_frame(screen);
+        draw_sprite(square, 0, Vec2{100, 100});
+        draw_sprite(nothing, 0, Vec2{x, 20});
+        screens.end_frame();
+    };
+    draw_nothing_at(20);
+    EXPECT_TRUE(screens.render());
+    draw_nothing_at(60);
+    EXPECT_FALSE(screens.render());
+
     // A surface painted over, the window's picture lost or its size changed; and a screenshot is always whole.
     paint_board(colours::white);
     draw({});
