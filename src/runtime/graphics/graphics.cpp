@@ -15,7 +15,8 @@ namespace corvantis {
 namespace {
 
 constexpr std::size_t max_burden = 4096;
-constexpr std::size_t max_pixels_decoded_ahead = 16 << 20;
+// Two vehicles of the parade, or a room's largest pictures, at a time.
+constexpr std::size_t max_pixels_decoded_ahead = 8 << 20;
 // By then the next room's pictures have gone to the renderer, and their decoded copies are free as well.
 constexpr int frames_to_settle = frame_rate / 2;
 
@@ -81,10 +82,14 @@ std::optional<std::vector<Rect>> small_change(const Frame& frame, const ShownFra
 // Left to itself, glibc keeps freed pictures in a heap for each thread that has decoded one, which doubles the game's
 // memory within a few races; and memory that is fresh from the system is far slower to fill than memory used before.
 // So all threads share one heap, which keeps what is freed within a room and hands it back only once a room is left.
+// A large picture's pixels, decoded or with the renderer, are no part of it: in a heap they leave holes that the next
+// picture does not fit, and the endless parade, which never leaves its room, held ever more of them. Each has memory
+// of its own from the system, which goes back the moment the picture is freed.
 void reuse_freed_pictures() {
 #ifdef __GLIBC__
+    constexpr int large_picture = 1 << 20;  // bytes: 512 x 512 pixels
     mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, large_picture);
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
 #endif
 }
@@ -112,10 +117,11 @@ std::shared_ptr<Texture> Graphics::Parts::deferred(PixelSize size, double densit
     return texture;
 }
 
-bool Graphics::Parts::decode_ahead(PixelSize size) {
-    if (!watched() || pixels_decoded_ahead >= max_pixels_decoded_ahead) return false;
-    pixels_decoded_ahead += static_cast<std::size_t>(size.width) * size.height;
-    return true;
+std::optional<DecodedAhead> Graphics::Parts::decode_ahead(PixelSize size) {
+    const auto pixels = static_cast<std::size_t>(size.width) * size.height;
+    const bool fits = *pixels_decoded_ahead == 0 || *pixels_decoded_ahead + pixels <= max_pixels_decoded_ahead;
+    if (!watched() || !fits) return std::nullopt;
+    return DecodedAhead{pixels_decoded_ahead, pixels};
 }
 
 DrawList* Graphics::Parts::list() {
@@ -205,14 +211,18 @@ Sprite Graphics::last_frame_sprite() {
 
 bool Graphics::render() {
     inner->frames_unseen = 0;
-    inner->pixels_decoded_ahead = 0;
     inner->drawn_pixels = 0;
     const Rect area = presented_area();
     if (inner->shown && same_picture(inner->last, *inner->shown, window_size(), area)) return false;
 
-    const auto passes = passes_of(inner->last, window_size(), area);
     const std::optional<std::vector<Rect>> parts =
         inner->shown ? small_change(inner->last, *inner->shown, window_size(), area) : std::nullopt;
+    if (parts && parts->empty()) {
+        // No pixel changes, as when a picture with nothing in it moves.
+        inner->shown = ShownFrame{inner->last, window_size(), area};
+        return false;
+    }
+    const auto passes = passes_of(inner->last, window_size(), area);
     inner->drawn_parts.clear();
     if (parts && inner->window_shows_parts) {
         // The window goes on showing the rest, so the back buffer needs no more than these parts.

@@ -88,10 +88,10 @@ struct Graphics::Parts {
     DrawList* list();
 
     bool watched() const { return frames_unseen < frame_rate; }
-    // Whether a picture that was just loaded should be decoded at once. A room's pictures are decoded side by side as
-    // it loads, but only so many until the next frame is shown: a parade of vehicles still far off would otherwise
-    // hold them all at once, and they are decoded in time as they drive into sight.
-    bool decode_ahead(PixelSize size);
+    // A share of the budget for decoding a picture before it is drawn, as a room's pictures are decoded side by side
+    // as it loads and a vehicle's as it drives up; nothing when the budget is spent or nobody watches. The rest are
+    // decoded when they come into sight.
+    std::optional<DecodedAhead> decode_ahead(PixelSize size);
 
     std::function<void()> open_context;
     std::unique_ptr<Renderer> opened;
@@ -107,8 +107,8 @@ struct Graphics::Parts {
     Frame last;
     std::optional<ShownFrame> shown;  // none when the window has lost it
     int frames_unseen = frame_rate;
-    std::size_t pixels_decoded_ahead = 0;  // since the last frame shown
-    int frames_until_giving_back = 0;      // none when it is 0
+    std::shared_ptr<std::size_t> pixels_decoded_ahead = std::make_shared<std::size_t>(0);  // and still waiting
+    int frames_until_giving_back = 0;                                                      // none when it is 0
 
     PixelSize window{1, 1};
     std::optional<PixelSize> surface;

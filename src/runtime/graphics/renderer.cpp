@@ -139,7 +139,7 @@ std::shared_ptr<GpuTexture> Renderer::allocate(PixelSize size, const Pixel* pixe
 
 void Renderer::prepare(const DrawList& list) {
     for (const Command& command : list.commands) {
-        if (command.texture) command.texture->start_decoding();
+        if (command.texture) command.texture->decode_ahead();
     }
     // A picture that is still on its way into sight, like a vehicle driving in, goes on decoding behind the frame.
     for (const Command& command : list.commands) {

@@ -83,8 +83,11 @@ std::size_t Texture::burden() const {
     return png.empty() ? static_cast<std::size_t>(shape.width) * shape.height / pixels_per_burden : 0;
 }
 
-void Texture::start_decoding() {
+void Texture::decode_ahead() {
     if (png.empty() || premultiplied || uploaded || decoding.valid()) return;
+    std::optional<DecodedAhead> granted = graphics().parts().decode_ahead(size());
+    if (!granted) return;
+    share = std::move(*granted);
     decoding = std::async(std::launch::async, &Texture::decode_file, this);
 }
 
@@ -92,6 +95,7 @@ void Texture::hand_over(std::shared_ptr<GpuTexture> copy) {
     uploaded = std::move(copy);
     unrendered.reset();
     drop_spare_pixels();
+    share = {};
 }
 
 Texture::Decoded Texture::analyse(Image image) {
@@ -144,7 +148,7 @@ std::shared_ptr<Texture> load_texture(std::string_view path) {
     try {
         auto texture = std::make_shared<Texture>(std::string(path), std::move(*bytes));
         // A room loads its pictures one after the other; this way they are decoded side by side.
-        if (parts && parts->decode_ahead(texture->size())) texture->start_decoding();
+        if (parts) texture->decode_ahead();
         return texture;
     } catch (const LoadError& error) {
         report_missing(path, error.what());

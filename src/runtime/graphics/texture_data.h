@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/graphics/alpha.h"
+#include "runtime/graphics/decoded_ahead.h"
 #include "runtime/graphics/draw_list.h"
 #include "runtime/graphics/texture.h"
 
@@ -41,8 +42,8 @@ public:
     // See DrawList::burden().
     std::size_t burden() const;
 
-    // For the renderer.
-    void start_decoding();
+    // Starts decoding the file on a worker thread, before the picture is drawn, when the budget for that allows.
+    void decode_ahead();
     const DrawList* recipe() const { return unrendered.get(); }
     GpuTexture* gpu() const { return uploaded.get(); }
     const Coverage& coverage();
@@ -75,6 +76,7 @@ private:
     std::map<int, Rect> boxes;  // by threshold
     std::vector<std::uint8_t> mask;
     std::shared_ptr<GpuTexture> uploaded;
+    DecodedAhead share;             // of the budget, while the decoded copy waits for the renderer
     std::future<Decoded> decoding;  // last, because it reads the members above until it is destroyed
 };
 

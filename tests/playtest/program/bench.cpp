@@ -222,20 +222,29 @@ std::vector<StillScreen> watch_still_screens(TimedGame& game) {
     return screens;
 }
 
-// What the endless parade from the carousel's last card holds once so many vehicles have been sent.
-double resident_in_endless_parade(TimedGame& game) {
+struct ParadeMemory {
+    double after = 0;  // MB, once so many vehicles have been sent
+    double peak = 0;   // MB, at the end of any frame on the way
+};
+
+// What the endless parade from the carousel's last card holds on its way through so many vehicles.
+ParadeMemory resident_in_endless_parade(TimedGame& game) {
     game.visit(wheat, 0, rm_menu_stage);
     global().infinity_parade = true;
     game.visit(wheat, 0, rm_parade);
     std::int64_t newest = 0;
     for (const obj_parade_ts& vehicle : each<obj_parade_ts>()) newest = std::max(newest, vehicle.id());
+    ParadeMemory memory;
     for (int entered = 0; entered < parade_vehicles; game.step()) {
+        memory.peak = std::max(memory.peak, resident_mb());
         for (const obj_parade_ts& vehicle : each<obj_parade_ts>()) {
             if (vehicle.id() > newest) ++entered;
             newest = std::max(newest, vehicle.id());
         }
     }
-    return resident_mb();
+    memory.after = resident_mb();
+    memory.peak = std::max(memory.peak, memory.after);
+    return memory;
 }
 
 bool play_every_room(TimedGame& game, std::vector<double>& on_map) {
@@ -272,7 +281,7 @@ int bench(const Options& options, const std::filesystem::path& report) {
     std::vector<double> on_map;
     const bool complete = play_every_room(game, on_map);
     const std::vector<StillScreen> still = watch_still_screens(game);
-    const double parade_mb = resident_in_endless_parade(game);
+    const ParadeMemory parade = resident_in_endless_parade(game);
 
     fmt::print("{:<20}{:>10}{:>10}{:>8}{:>10}{:>10}{:>12}{:>14}\n", "room", "logic ms", "median ms", "x floor",
                "p99 ms", "enter ms", "draw calls", "drawn frames");
@@ -285,18 +294,24 @@ int bench(const Options& options, const std::filesystem::path& report) {
         fmt::print("still {}: {} of {} frames drawn, {:.0f} pixels a frame\n", screen.screen, screen.presented,
                    screen.frames, screen.pixels_per_frame);
     }
-    fmt::print("endless parade after {} vehicles: {:.0f} MB\n", parade_vehicles, parade_mb);
+    fmt::print("endless parade after {} vehicles: {:.0f} MB, at most {:.0f} MB on the way\n", parade_vehicles,
+               parade.after, parade.peak);
     fmt::print("floor {:.2f} ms, peak memory {:.0f} MB, launch to the map {:.0f} ms in {} frames\n", floor,
                peak_rss_mb(), started.ms, started.frames);
     fmt::print("memory on the map after each stage: {:.0f} MB\n", fmt::join(on_map, " "));
 
     if (!report.empty()) {
         std::ofstream out{report};
-        const nlohmann::json figures{{"floor_ms", floor},         {"peak_rss_mb", peak_rss_mb()},
-                                     {"launch_ms", started.ms},   {"launch_frames", started.frames},
-                                     {"on_map_mb", on_map},       {"rooms", game.figures()},
-                                     {"still_screens", still},    {"parade_vehicles", parade_vehicles},
-                                     {"parade_rss_mb", parade_mb}};
+        const nlohmann::json figures{{"floor_ms", floor},
+                                     {"peak_rss_mb", peak_rss_mb()},
+                                     {"launch_ms", started.ms},
+                                     {"launch_frames", started.frames},
+                                     {"on_map_mb", on_map},
+                                     {"rooms", game.figures()},
+                                     {"still_screens", still},
+                                     {"parade_vehicles", parade_vehicles},
+                                     {"parade_rss_mb", parade.after},
+                                     {"parade_peak_rss_mb", parade.peak}};
         out << figures.dump(1) << '\n';
         if (!out.flush()) throw std::runtime_error(cat("cannot write ", report.string()));
     }

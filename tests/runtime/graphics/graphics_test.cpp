@@ -10,6 +10,7 @@
 #include "runtime/base/temp_dir.h"
 #include "runtime/files/files.h"
 #include "runtime/graphics/draw.h"
+#include "runtime/graphics/graphics_parts.h"
 #include "support/graphics_libraries.h"
 #include "support/window_pixels.h"
 
@@ -151,6 +152,29 @@ TEST_F(Drawing, PictureOutOfSightIsLeftAloneUntilItDrivesIn) {
     const Image arrived = shot([&] { draw_sprite(sprite, 0, {-25, 50}); });
     EXPECT_TRUE(shows(arrived, 10, 75, red));
     EXPECT_TRUE(shows(arrived, 30, 75, black));
+}
+
+// Like a parade of vehicles driving up: each is decoded while it is still off the screen, but only so many at a time.
+TEST_F(Drawing, PicturesDecodedBeforeTheyAreDrawnStayWithinABudgetThatTheyGiveBack) {
+    const std::size_t& waiting = *screens.parts().pixels_decoded_ahead;
+    record([] {});
+    screens.render();
+    std::vector<Sprite> line;
+    for (int vehicle = 0; vehicle < 12; ++vehicle) line.push_back(load(encode_png(Image::filled(1024, 1024, red))));
+    EXPECT_GE(waiting, 4U << 20);
+    EXPECT_LE(waiting, 8U << 20);
+
+    // Those in sight go to the renderer, and the budget lets the next ones decode.
+    record([&] {
+        for (const Sprite& sprite : line) draw_sprite(sprite, 0, Vec2{});
+    });
+    screens.render();
+    EXPECT_EQ(waiting, 0U);
+    const Sprite next = load(encode_png(Image::filled(1024, 1024, blue)));
+    EXPECT_EQ(waiting, 1U << 20);
+    // One that is freed before it was drawn gives its share back as well.
+    next.free();
+    EXPECT_EQ(waiting, 0U);
 }
 
 TEST_F(Drawing, DamagedPicturesAreReportedAndDoNoHarm) {
@@ -368,6 +392,19 @@ TEST_F(Drawing, AStillFrameIsNotDrawnAgainButTheLeastChangeIs) {
         draw(scene);
         EXPECT_FALSE(screens.render()) << change;
     }
+
+    // A picture with nothing in it may move without a pixel changing.
+    const Sprite nothing = Sprite::from_image(Image::filled(40, 40, {}));
+    const auto draw_nothing_at = [&](double x) {
+        screens.begin_frame(screen);
+        draw_sprite(square, 0, Vec2{100, 100});
+        draw_sprite(nothing, 0, Vec2{x, 20});
+        screens.end_frame();
+    };
+    draw_nothing_at(20);
+    EXPECT_TRUE(screens.render());
+    draw_nothing_at(60);
+    EXPECT_FALSE(screens.render());
 
     // A surface painted over, the window's picture lost or its size changed; and a screenshot is always whole.
     paint_board(colours::white);

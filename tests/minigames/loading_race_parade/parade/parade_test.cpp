@@ -224,7 +224,9 @@ TEST(EndlessParade, RunsForHalfAnHourWithoutGrowing) {
             game.events.clear();
             game.sounds.clear();
         }
-        return std::pair{most_instances, mallinfo2().uordblks};
+        // Large pictures have memory of their own, beside the heap.
+        const struct mallinfo2 memory = mallinfo2();
+        return std::pair{most_instances, memory.uordblks + memory.hblkhd};
     };
     const auto [early_instances, early_memory] = watch(5);
     const auto [late_instances, late_memory] = watch(25);
