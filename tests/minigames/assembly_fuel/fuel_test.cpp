@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "harness/test_game.h"
 #include "minigames/assembly_fuel/fuel/gas_tap_help.h"
@@ -6,10 +9,15 @@
 #include "minigames/assembly_fuel/fuel/obj_fuel_controller.h"
 #include "minigames/assembly_fuel/fuel/obj_fuel_cover.h"
 #include "minigames/assembly_fuel/fuel/obj_fuel_pistol.h"
+#include "minigames/assembly_fuel/fuel/obj_fuel_trans.h"
 #include "minigames/assembly_fuel/fuel/obj_gas_icon.h"
+#include "minigames/assembly_fuel/fuel/obj_hose.h"
 #include "minigames/assembly_fuel/fuel/obj_tapper.h"
 #include "minigames/assembly_fuel/visits.h"
 #include "playtest/players/players.h"
+#include "runtime/graphics/graphics.h"
+#include "shell/kit/display/obj_swap_room.h"
+#include "shell/kit/stages/stage_tables.h"
 
 namespace corvantis {
 namespace {
@@ -70,6 +78,60 @@ TEST_P(EveryStation, IsFinishedWithFingersAndLeadsOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FuelStation, EveryStation, testing::ValuesIn(visits), visit_name);
+
+// A frame that shows only the given instances.
+Image picture_of(TestGame& game, const std::function<bool(const Instance&)>& shown) {
+    for (Instance& thing : each<Instance>()) thing.visible = shown(thing);
+    game.step();
+    return graphics().screenshot();
+}
+
+std::vector<bool> differences(const Image& one, const Image& other) {
+    std::vector<bool> differ(one.pixels.size());
+    for (std::size_t i = 0; i < differ.size(); ++i) differ[i] = one.pixels[i] != other.pixels[i];
+    return differ;
+}
+
+// While the pump runs, the child looks the vehicle in the eyes: the pistol in its cap, the shape on its badge and
+// its hose lie beside them, whichever vehicle stands at the pump. The pistol leans the further the closer it was
+// brought before it went in: a slow hand lets it go in at the edge of its reach, a quick one at the cap itself.
+class EveryVehicle : public testing::TestWithParam<double> {};
+
+TEST_P(EveryVehicle, ThePistolInItsCapLeavesItsEyesInSight) {
+    TestGame game{veteran, sound_off};
+    std::set<std::string> seen;
+    for (const auto [house, stage] : all_stages()) {
+        game.jump_to(house, stage, rm_gas);
+        const Ref<obj_fuel_trans> vehicle = game.find<obj_fuel_trans>();
+        if (!seen.insert(get_name_ts()).second) continue;
+        SCOPED_TRACE(get_name_ts());
+
+        const Pistol pistol = right_pistol();
+        take(game, pistol);
+        bring(game, pistol, GetParam());
+        game.finger_up();
+        game.run_until([&] { return pistol->position == pistol->bak_pos && !exists<obj_swap_room>(); });
+
+        vehicle->frame_speed = 0;  // so that it neither blinks nor rocks between the pictures
+        const auto alone = [&](const Instance& thing) { return &thing == vehicle.get(); };
+        const Image with_eyes = picture_of(game, alone);
+        vehicle->skeleton().hide_slot("eye");
+        const std::vector<bool> eyes = differences(with_eyes, picture_of(game, alone));
+        // Its own hose begins at the back of the pistol, 247 from the tip; the others hang at the stand.
+        const Image in_front = picture_of(game, [&](const Instance& thing) {
+            return &thing == pistol.get() ||
+                   (dynamic_cast<const obj_hose*>(&thing) && distance(thing.position, pistol->position) < 260);
+        });
+        const std::vector<bool> pistol_and_hose = differences(in_front, picture_of(game, [](auto&) { return false; }));
+        int covered = 0;
+        for (std::size_t i = 0; i < eyes.size(); ++i) covered += eyes[i] && pistol_and_hose[i];
+        EXPECT_GT(std::ranges::count(eyes, true), 500);
+        EXPECT_EQ(covered, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FuelStation, EveryVehicle, testing::Values(84, 0),
+                         [](const auto& distance) { return distance.param ? "BroughtSlowly" : "BroughtQuickly"; });
 
 TEST(FuelStation, FirstRunInsertsThePistolAndMakesOneTap) {
     for (const bool sound : {true, false}) {
