@@ -31,7 +31,6 @@ public:
         while (!device().game_ended()) {
             if (runtime().asleep()) sleep_until_event();
             for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
-            follow_window_size();
             catch_up();
             show_picture();
             std::this_thread::sleep_until(next_frame);
@@ -39,17 +38,22 @@ public:
     }
 
 private:
-    // A window may change its size before the game is told, or be refused the size that it was told of.
-    void follow_window_size() {
-        const Vec2 size = window.size();
-        const PixelSize drawn = graphics().window_size();
-        if (size != Vec2{1.0 * drawn.width, 1.0 * drawn.height}) runtime().resize_window(size);
-    }
-
     // A screen that stands still costs nothing to show; on a tablet that is battery.
     void show_picture() {
         if (!graphics().render()) return;
-        if (!window.show_frame(graphics().drawn_parts(), graphics().window_size())) graphics().lose_shown_frame();
+        const bool shown = window.show_frame(graphics().drawn_parts(), graphics().window_size());
+        if (!follow_window_size() && shown) return;
+        graphics().lose_shown_frame();
+    }
+
+    // A window may change its size before the game is told, or be refused the size that it was told of; then the
+    // game takes the size that it has. Says whether it did.
+    bool follow_window_size() {
+        const Vec2 size = window.size();
+        const PixelSize drawn = graphics().window_size();
+        if (size == Vec2{1.0 * drawn.width, 1.0 * drawn.height}) return false;
+        runtime().resize_window(size);
+        return true;
     }
 
     void sleep_until_event() {

@@ -15,8 +15,8 @@ namespace corvantis {
 namespace {
 
 constexpr std::size_t max_burden = 4096;
-// Two vehicles of the parade, or a room's largest pictures, at a time.
-constexpr std::size_t max_pixels_decoded_ahead = 8 << 20;
+// As many as a room that loads its largest pictures at once decodes side by side.
+constexpr std::size_t max_pixels_decoded_ahead = 16 << 20;
 // By then the next room's pictures have gone to the renderer, and their decoded copies are free as well.
 constexpr int frames_to_settle = frame_rate / 2;
 

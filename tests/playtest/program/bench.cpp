@@ -207,9 +207,10 @@ std::vector<StillScreen> watch_still_screens(TimedGame& game) {
     screens.push_back(game.watch_still("map"));
     game.hit_key(Key::back);
     screens.push_back(game.watch_still("exit dialog"));
-    game.visit(wheat, 0, rm_menu_stage);
+    // The corn house is part played by now: its carousel shows the next stage's card, whose play button breathes.
+    game.visit(corn, 0, rm_menu_stage);
     screens.push_back(game.watch_still("carousel"));
-    // The one a child comes back to most: its last card leads to the endless parade.
+    // The one a child comes back to most: its last card leads to the endless parade, and the next house's badge shines.
     set_progress(wheat, get_stages_cnt(wheat));
     game.visit(wheat, 0, rm_menu_stage);
     screens.push_back(game.watch_still("finished farm's carousel"));

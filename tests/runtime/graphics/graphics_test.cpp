@@ -160,9 +160,10 @@ TEST_F(Drawing, PicturesDecodedBeforeTheyAreDrawnStayWithinABudgetThatTheyGiveBa
     record([] {});
     screens.render();
     std::vector<Sprite> line;
-    for (int vehicle = 0; vehicle < 12; ++vehicle) line.push_back(load(encode_png(Image::filled(1024, 1024, red))));
-    EXPECT_GE(waiting, 4U << 20);
-    EXPECT_LE(waiting, 8U << 20);
+    const std::string picture = encode_png(Image::filled(1024, 1024, red));
+    for (int vehicle = 0; vehicle < 24; ++vehicle) line.push_back(load(picture));
+    EXPECT_GE(waiting, 8U << 20);
+    EXPECT_LE(waiting, 16U << 20);
 
     // Those in sight go to the renderer, and the budget lets the next ones decode.
     record([&] {
