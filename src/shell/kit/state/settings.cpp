@@ -1,6 +1,7 @@
 #include "shell/kit/state/settings.h"
 
 #include <algorithm>
+#include <array>
 
 #include "runtime/base/strings.h"
 #include "shell/kit/stages/houses.h"
@@ -8,56 +9,36 @@
 namespace corvantis {
 namespace {
 
-constexpr std::string_view tutorials[] = {
-    "tutor_puzzle",
-    "tutor_gas",
-    "tutor_action",
-    "tutor_wash",
-    "tutor_service_air",
-    "tutor_service_pazl",
-    "tutor_service_pazl_p",
-    "tutor_service_pazl_g",
-    "tutor_service_provoda",
-    "tutor_service_cleaner",
-    "tutor_service_bolts",
-    "tutor_service_antifrize",
-    "tutor_race",
+using Key = std::string_view;
+
+template <std::size_t First, std::size_t Then>
+constexpr std::array<Key, First + Then> joined(const std::array<Key, First>& first, const std::array<Key, Then>& then) {
+    std::array<Key, First + Then> all{};
+    std::ranges::copy(then, std::ranges::copy(first, all.begin()).out);
+    return all;
+}
+
+// The lessons: those of the first version, and those that came later.
+constexpr std::array<Key, 4> first_lessons{"tutor_puzzle", "tutor_gas", "tutor_action", "tutor_wash"};
+constexpr std::array<Key, 10> later_lessons{
+    "tutor_service_air",    "tutor_service_pazl",      "tutor_service_pazl_p",
+    "tutor_service_pazl_g", "tutor_service_provoda",   "tutor_service_cleaner",
+    "tutor_service_bolts",  "tutor_service_antifrize", "tutor_race",
     "load_tutro",
 };
+constexpr auto tutorials = joined(first_lessons, later_lessons);
 
 // Kept since the first version. A store of an older version that lacks one of them does not gain it: each reader
 // gives it its own meaning (a lesson or a rating prompt counts as behind the child, a card position as the first).
-constexpr std::string_view first_version_keys[] = {
-    "tutor_puzzle", "tutor_gas",  "tutor_action",    "tutor_wash", "rate",
-    "run",          "last_wheat", "last_strawberry", "last_corn",
-};
+constexpr auto first_version_keys =
+    joined(first_lessons, std::array<Key, 5>{"rate", "run", "last_wheat", "last_strawberry", "last_corn"});
 
-// Came later: an older store gains each one it lacks, with 0.
-constexpr std::string_view later_keys[] = {
-    "tutor_service_air",
-    "tutor_service_pazl",
-    "tutor_service_pazl_p",
-    "tutor_service_pazl_g",
-    "tutor_service_provoda",
-    "tutor_service_cleaner",
-    "tutor_service_bolts",
-    "tutor_service_antifrize",
-    "tutor_race",
-    "click_cnt",
-    "inter_cnt",
-    "before_menu_lang",
-    "bMr",
-    "load_tutro",
-    "wheat",
-    "strawberry",
-    "corn",
-    "sunflower",
-    "citrus",
-    "newyear",
-    "last_sunflower",
-    "last_citrus",
-    "last_newyear",
+// Came later with the lessons: an older store gains each one it lacks, with 0.
+constexpr std::array<Key, 13> later_counts{
+    "click_cnt", "inter_cnt", "before_menu_lang", "bMr",         "wheat",        "strawberry", "corn", "sunflower",
+    "citrus",    "newyear",   "last_sunflower",   "last_citrus", "last_newyear",
 };
+constexpr auto later_keys = joined(later_lessons, later_counts);
 
 constexpr std::string_view metrica_keys[] = {
     "first_enter_menu", "first_action_menu", "first_spent_menu",   "first_choise",
