@@ -118,6 +118,20 @@ TEST_F(Rigs, AnimationsJoinAndLoopsHaveNoSeam) {
     expect_same_look(pose("idle", end), pose("leave", 0));
 }
 
+// A still part lets the screen around it stay as it was: one waiting for its turn must not creep, however little.
+TEST_F(Rigs, APartWaitingForItsTurnStandsQuiteStillUntilItSetsOff) {
+    compile(R"(part first #box
+        part second #box at 50 0
+        loop twinkle 2
+            pulse first,second 1.14 times 1 stagger 1 for 0.6)");
+    const BoneMatrix resting = bone("second", "twinkle", 0);
+    for (const double frame : {5.0, 15.0, 29.0, 30.0}) {
+        EXPECT_EQ(bone("second", "twinkle", frame).x_axis, resting.x_axis) << frame;
+    }
+    EXPECT_GT(length(bone("second", "twinkle", 39).x_axis), 1.1);
+    EXPECT_EQ(bone("first", "twinkle", 25).x_axis, bone("first", "twinkle", 59).x_axis) << "and after its turn";
+}
+
 TEST_F(Rigs, WheelsTurnAsFarAsTheVehicleTravelsEitherWay) {
     compile(R"(vehicle cart cart scale 0.5
         play out 1

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "runtime/base/load_error.h"
 #include "runtime/base/log.h"
 #include "runtime/device/part_presenter.h"
@@ -40,7 +42,13 @@ constexpr std::pair<SDL_Keycode, Key> named_keys[] = {
     {SDLK_KP_8, Key::keypad_8},
 };
 
+// With no graphics card, Mesa's software rasterizer wakes a thread for each core to draw every picture, however
+// little of it changed; on a still screen with a breathing button that waking costs more than the drawing. Four threads
+// still draw a whole race in a fraction of a frame. A number that the player has set is kept.
+void choose_rasterizer_threads() { setenv("LP_NUM_THREADS", "4", 0); }
+
 void choose_drivers(bool offscreen) {
+    choose_rasterizer_threads();
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     // The mouse and the fingers are read apart; neither may pose as the other.

@@ -80,14 +80,19 @@ TEST(Carousel, AFinishedHouseAtRestDrawsOnlyWhatMovesAndLooksAsIfDrawnWhole) {
     graphics().render();
     const PixelSize window = graphics().window_size();
     double most = 0;
+    double all = 0;
     for (int frame = 0; frame < seconds(2); ++frame) {
         game.step();
         ASSERT_TRUE(graphics().render()) << frame;
         most = std::max(most, graphics().drawn_pixels());
+        all += graphics().drawn_pixels();
         ASSERT_EQ(pixels_off(window_pixels(window), graphics().screenshot()), 0) << frame;
     }
     // One box around the button and the badge would hold a third of the window.
     EXPECT_LT(most, window.width * window.height / 6.0);
+    // The sun's rays stretch one after another, and the rest of it stays still, so that the screen costs little more
+    // than a farm's carousel in which only the play button breathes: a turning sun redrew a tenth of the window.
+    EXPECT_LT(all / seconds(2), window.width * window.height / 30.0);
 }
 
 TEST(Preview, SuggestsAnUnfinishedHouseThatIsPresentAndStartsIt) {

@@ -26,15 +26,18 @@ bool fits(const Samples& samples, KeyFrame key, int next, const KeyLimits& limit
     return difference(from, to) <= limits.step;
 }
 
-// The next frame at which the value turns back, or after which it cannot be seen.
+// The next frame at which the value turns back, starts or stops moving, or after which it cannot be seen. A part
+// that waits for its turn is keyed at the moment it sets off, so that it stands quite still until then: the screen
+// around a still part need not be drawn again.
 int end_of_swing(const Samples& samples, int first) {
+    const auto holds = [&](int frame) { return *samples[frame] == *samples[frame + 1]; };
     const auto turns_back = [&](int frame) {
         double onward = 0;
         for (std::size_t index = 0; index < Sample{}.size(); ++index) {
             const double now = (*samples[frame])[index];
             onward += (now - (*samples[frame - 1])[index]) * ((*samples[frame + 1])[index] - now);
         }
-        return onward < 0;
+        return onward < 0 || holds(frame - 1) != holds(frame);
     };
     int last = first;
     while (last + 1 < std::ssize(samples) && samples[last + 1] && (last == first || !turns_back(last))) ++last;
