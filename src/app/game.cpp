@@ -64,6 +64,7 @@ struct Game::Parts {
 };
 
 Game::Game(const Options& options, Audience audience) : parts(std::make_unique<Parts>()) {
+    choose_rasterizer_threads();
     const bool watched = audience == Audience::child;
     Settings settings = read_settings(options);
     parts->window_options = {"Corvantis", options.size, options.fullscreen, !watched};

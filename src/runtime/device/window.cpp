@@ -42,13 +42,7 @@ constexpr std::pair<SDL_Keycode, Key> named_keys[] = {
     {SDLK_KP_8, Key::keypad_8},
 };
 
-// With no graphics card, Mesa's software rasterizer wakes a thread for each core to draw every picture, however
-// little of it changed; on a still screen with a breathing button that waking costs more than the drawing. Four threads
-// still draw a whole race in a fraction of a frame. A number that the player has set is kept.
-void choose_rasterizer_threads() { setenv("LP_NUM_THREADS", "4", 0); }
-
 void choose_drivers(bool offscreen) {
-    choose_rasterizer_threads();
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     // The mouse and the fingers are read apart; neither may pose as the other.
@@ -143,6 +137,11 @@ bool Window::show_frame(std::span<const Rect> parts, PixelSize drawn_at) {
     SDL_GL_SwapWindow(window);
     return true;
 }
+
+// With no graphics card, Mesa's software rasterizer wakes a thread for each core to draw every picture, however
+// little of it changed; on a still screen with a breathing button that waking costs more than the drawing. Four threads
+// still draw a whole race in a fraction of a frame. A number that the player has set is kept.
+void choose_rasterizer_threads() { setenv("LP_NUM_THREADS", "4", 0); }
 
 std::string system_locale() {
     SDL_Locale* locales = SDL_GetPreferredLocales();

@@ -52,6 +52,9 @@ private:
     std::unique_ptr<PartPresenter> part_presenter;
 };
 
+// Before any thread starts, and before the first window or picture: the environment is not safe to change later.
+void choose_rasterizer_threads();
+
 // The language that the user has chosen for this machine, such as "de".
 std::string system_locale();
 
